@@ -1,0 +1,115 @@
+// kavelorn-headless: the whole program on a virtual screen, typed by a key script, printing
+// snapshots of the screen. The command line is a contract that outside checks rely on.
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "app/Kavelorn.h"
+#include "platform/headless/HeadlessMachine.h"
+
+namespace {
+
+using namespace kavelorn;
+using platform::headless::HeadlessOptions;
+
+constexpr int kUsageError = 2;
+
+struct CommandLine {
+  HeadlessOptions options;
+  std::optional<std::filesystem::path> library_dir;
+  std::optional<std::string> script_file;
+};
+
+int Usage(const std::string& problem) {
+  std::cerr << "kavelorn-headless: " << problem << '\n'
+            << "usage: kavelorn-headless [--attrs] [--sound] [--clock SECONDS] "
+               "[--library-dir DIR] [SCRIPT]\n";
+  return kUsageError;
+}
+
+std::optional<platform::Clock::Duration> ParseSeconds(const std::string& text) {
+  char* end = nullptr;
+  errno = 0;
+  const double seconds = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || errno != 0 || !(seconds >= 0 && seconds < 86400)) {
+    return std::nullopt;
+  }
+  return std::chrono::microseconds(static_cast<long long>(seconds * 1e6 + 0.5));
+}
+
+std::optional<std::string> ReadAll(std::istream& in) {
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return text.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CommandLine command;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument == "--attrs") {
+      command.options.attributes = true;
+    } else if (argument == "--sound") {
+      command.options.sound = true;
+    } else if (argument == "--clock" || argument == "--library-dir") {
+      if (i + 1 == argc) return Usage(argument + " needs a value");
+      const std::string value = argv[++i];
+      if (argument == "--library-dir") {
+        command.library_dir = value;
+      } else if (const auto start = ParseSeconds(value)) {
+        command.options.start_since_midnight = *start;
+      } else {
+        return Usage("--clock takes seconds since midnight, 0 to 86399.99");
+      }
+    } else if (argument.starts_with("-") && argument != "-") {
+      return Usage("unknown option " + argument);
+    } else if (command.script_file) {
+      return Usage("only one script");
+    } else {
+      command.script_file = argument;
+    }
+  }
+
+  std::optional<std::string> text;
+  if (command.script_file && *command.script_file != "-") {
+    std::ifstream file(*command.script_file, std::ios::binary);
+    if (!file) return Usage("cannot read " + *command.script_file + ": " + std::strerror(errno));
+    text = ReadAll(file);
+  } else {
+    text = ReadAll(std::cin);
+  }
+  if (!text) return Usage("cannot read the script");
+  auto script = platform::headless::ParseKeyScript(*text);
+  if (!script.error.empty()) return Usage(script.error);
+
+  std::error_code error;
+  const auto here = std::filesystem::current_path(error);
+  if (error) return Usage("no current directory: " + error.message());
+  platform::headless::HeadlessMachine headless(std::move(script.steps), command.options, std::cout,
+                                               platform::Drives::AllIn(here));
+  app::Kavelorn program(headless.machine());
+  std::string_view how = "program ended";
+  bool reported = false;
+  try {
+    if (const auto failure = program.Run()) {
+      reported = true;
+      how = "fatal error";
+      program.ShowFatalReport(*failure);
+    }
+  } catch (const platform::MachineHalt&) {
+    if (!reported) how = "waiting for a key";
+  }
+  headless.WriteEnd(how);
+  std::cout.flush();
+  return std::cout ? 0 : 1;
+}

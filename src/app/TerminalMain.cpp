@@ -1,0 +1,42 @@
+// kavelorn: the program in this terminal.
+#include <filesystem>
+#include <iostream>
+
+#include "app/Kavelorn.h"
+#include "platform/terminal/TerminalMachine.h"
+
+namespace {
+
+using namespace kavelorn;
+
+constexpr int kFatalErrorStatus = 1;
+constexpr int kSignalStatusBase = 128;
+
+}  // namespace
+
+int main() {
+  std::error_code error;
+  const auto here = std::filesystem::current_path(error);
+  if (error) {
+    std::cerr << "kavelorn: ingen aktuell katalog: " << error.message() << '\n';
+    return 1;
+  }
+  try {
+    platform::terminal::TerminalMachine terminal(platform::Drives::AllIn(here));
+    app::Kavelorn program(terminal.machine());
+    try {
+      const auto failure = program.Run();
+      if (!failure) return 0;
+      program.ShowFatalReport(*failure);
+      terminal.Close();
+      std::cerr << "kavelorn: " << failure->what() << '\n';
+      return kFatalErrorStatus;
+    } catch (const platform::MachineHalt& halt) {
+      terminal.Close();
+      return kSignalStatusBase + halt.signal();
+    }
+  } catch (const platform::terminal::TerminalError& problem) {
+    std::cerr << "kavelorn: " << problem.what() << '\n';
+    return 1;
+  }
+}

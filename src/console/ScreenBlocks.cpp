@@ -1,0 +1,99 @@
+#include "console/ScreenBlocks.h"
+
+#include <algorithm>
+
+#include "runtime/RuntimeError.h"
+
+namespace kavelorn::console {
+namespace {
+
+using platform::Screen;
+
+// Only the low byte of each line, column, count and page argument counts, as on the PC.
+int LowByte(int value) {
+  return value & 0xFF;
+}
+
+}  // namespace
+
+ScreenBlocks::Block ScreenBlocks::ClipToScreen(int top, int left, int bottom, int right) {
+  return {std::max(LowByte(top), 1) - 1, std::max(LowByte(left), 1) - 1,
+          std::min(LowByte(bottom), Screen::kRows) - 1,
+          std::min(LowByte(right), Screen::kColumns) - 1};
+}
+
+void ScreenBlocks::PresentFrame() {
+  text_screen_.screen().Present();
+  clock_.SleepUntil(clock_.Now() + kFrameTime);
+}
+
+void ScreenBlocks::CopyBlockToScreen(int top, int left, int bottom, int right, int source_width,
+                                     std::span<const std::uint16_t> source, int source_index) {
+  const int first_line = LowByte(top);
+  const int first_column = LowByte(left);
+  const int lines = LowByte(bottom) - first_line + 1;
+  const int columns = LowByte(right) - first_column + 1;
+  if (lines <= 0 || columns <= 0) return;
+  const auto source_at = [&](int line, int column) {
+    return static_cast<long long>(source_index) + static_cast<long long>(line) * source_width +
+           column;
+  };
+  const long long lowest = std::min(source_at(0, 0), source_at(lines - 1, 0));
+  const long long highest = std::max(source_at(0, columns - 1), source_at(lines - 1, columns - 1));
+  if (lowest < 0 || highest >= static_cast<long long>(source.size())) {
+    throw runtime::RuntimeError(runtime::ErrorCode::kSubscriptOutOfRange);
+  }
+  auto& cells = text_screen_.Cells();
+  text_screen_.HideMousePointer();
+  for (int line = 0; line < lines; ++line) {
+    const int row = first_line - 1 + line;
+    if (row < 0 || row >= Screen::kRows) continue;
+    for (int column = 0; column < columns; ++column) {
+      const int screen_column = first_column - 1 + column;
+      if (screen_column < 0 || screen_column >= Screen::kColumns) continue;
+      cells[row * Screen::kColumns + screen_column] = source[source_at(line, column)];
+    }
+  }
+  text_screen_.ShowMousePointer();
+  PresentFrame();
+}
+
+void ScreenBlocks::ScrollBlockDown(int top, int left, int bottom, int right, int lines, int page) {
+  Scroll(top, left, bottom, right, lines, page, +1);
+}
+
+void ScreenBlocks::ScrollBlockUp(int top, int left, int bottom, int right, int lines, int page) {
+  Scroll(top, left, bottom, right, lines, page, -1);
+}
+
+void ScreenBlocks::Scroll(int top, int left, int bottom, int right, int lines, int page,
+                          int direction) {
+  auto& cells = text_screen_.Cells();
+  const int moved_by = LowByte(lines);
+  const int shown_page = LowByte(page);
+  // There is one display page; writing to any other would show nothing.
+  if (moved_by == 0 || (shown_page != 0 && shown_page != kActivePage)) return;
+  const Block block = ClipToScreen(top, left, bottom, right);
+  if (block.empty()) return;
+  const int height = block.bottom - block.top + 1;
+  const int shift = std::min(moved_by, height);
+  const auto cell = [&cells](int row, int column) -> std::uint16_t& {
+    return cells[row * Screen::kColumns + column];
+  };
+  // Rows in the order that reads every cell before it is overwritten: from the far end.
+  for (int step = 0; step < height; ++step) {
+    const int row = direction > 0 ? block.bottom - step : block.top + step;
+    const int from = row - direction * shift;
+    const bool vacated = step >= height - shift;
+    for (int column = block.left; column <= block.right; ++column) {
+      if (vacated) {
+        cell(row, column) = static_cast<std::uint16_t>((cell(row, column) & 0xFF00) | ' ');
+      } else {
+        cell(row, column) = cell(from, column);
+      }
+    }
+  }
+  PresentFrame();
+}
+
+}  // namespace kavelorn::console

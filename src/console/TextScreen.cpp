@@ -1,0 +1,69 @@
+#include "console/TextScreen.h"
+
+#include <algorithm>
+
+namespace kavelorn::console {
+namespace {
+
+using platform::Screen;
+
+// A VGA with an analog colour display on the colour controller.
+constexpr int kColourVga = 7;
+
+bool InsideScreen(int index) {
+  return index >= 0 && index < Screen::kCells;
+}
+
+}  // namespace
+
+void TextScreen::InitVideo() {
+  if (adapter_code_ != 0) return;
+  text_buffer_ = &screen_.cells;
+  adapter_code_ = kColourVga;
+}
+
+Screen::CellMemory& TextScreen::Cells() {
+  if (text_buffer_ == nullptr) InitVideo();
+  return *text_buffer_;
+}
+
+int TextScreen::CellIndex(int row, int column) {
+  return ((row - 1) & 0xFF) * Screen::kColumns + (column - 1);
+}
+
+void TextScreen::PrintAt(std::string_view text, int row, int column, int colour) {
+  auto& cells = Cells();
+  const int attribute = colour & 0xFF;
+  int index = CellIndex(row, column);
+  for (const char character : text) {
+    if (InsideScreen(index)) {
+      const auto code = static_cast<std::uint8_t>(character);
+      const int kept = attribute == kKeepColours ? cells[index] >> 8 : attribute;
+      cells[index] = static_cast<std::uint16_t>(code | kept << 8);
+    }
+    ++index;
+  }
+}
+
+void TextScreen::ClearBlock(int top, int left, int bottom, int right, int colour) {
+  auto& cells = Cells();
+  const int attribute = colour & 0xFF;
+  for (int row = std::max(top, 1); row <= std::min(bottom, Screen::kRows); ++row) {
+    for (int column = std::max(left, 1); column <= std::min(right, Screen::kColumns); ++column) {
+      auto& cell = cells[(row - 1) * Screen::kColumns + column - 1];
+      const int kept = attribute == kKeepColours ? cell >> 8 : attribute;
+      cell = static_cast<std::uint16_t>(' ' | kept << 8);
+    }
+  }
+}
+
+void TextScreen::ReadScreenText(int row, int column, std::string& text) {
+  const auto& cells = Cells();
+  int index = CellIndex(row, column);
+  for (char& character : text) {
+    if (InsideScreen(index)) character = static_cast<char>(cells[index] & 0xFF);
+    ++index;
+  }
+}
+
+}  // namespace kavelorn::console

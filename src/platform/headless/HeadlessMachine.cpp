@@ -1,0 +1,78 @@
+#include "platform/headless/HeadlessMachine.h"
+
+#include <cstdio>
+
+#include "platform/headless/Snapshot.h"
+
+namespace kavelorn::platform::headless {
+namespace {
+
+constexpr Clock::Duration kDay = std::chrono::hours(24);
+
+}  // namespace
+
+Clock::Duration VirtualClock::SinceMidnight() const {
+  return (start_ + now_) % kDay;
+}
+
+double VirtualClock::SecondsSinceMidnight() {
+  const long long hundredths = SinceMidnight().count() / 10000;
+  return static_cast<double>(hundredths) / 100.0;
+}
+
+void VirtualClock::SleepUntil(Duration moment) {
+  if (moment > now_) now_ = moment;
+}
+
+void LoggingSpeaker::Tone(double frequency_hz, Clock::Duration sounding) {
+  if (log_ == nullptr) return;
+  char frequency[32];
+  std::snprintf(frequency, sizeof frequency, "%.2f", frequency_hz);
+  *log_ << "sound t=" << FormatSeconds(clock_.SinceMidnight(), 3) << " tone " << frequency << ' '
+        << FormatSeconds(sounding, 3) << '\n';
+}
+
+void LoggingSpeaker::Bell() {
+  if (log_ != nullptr) *log_ << "sound t=" << FormatSeconds(clock_.SinceMidnight(), 3) << " bell\n";
+}
+
+HeadlessMachine::HeadlessMachine(std::vector<ScriptStep> script, HeadlessOptions options,
+                                 std::ostream& out, Drives drives)
+    : options_(options),
+      out_(out),
+      script_(script.begin(), script.end()),
+      clock_(options.start_since_midnight),
+      speaker_(clock_, options.sound ? &out : nullptr),
+      drives_(std::move(drives)),
+      machine_{screen_, *this, clock_, speaker_, drives_} {}
+
+std::string HeadlessMachine::Heading(std::string_view what) const {
+  return std::string(what) + " t=" + FormatSeconds(clock_.SinceMidnight(), 2);
+}
+
+void HeadlessMachine::TakeSnaps() {
+  while (!script_.empty() && std::holds_alternative<Snap>(script_.front())) {
+    script_.pop_front();
+    WriteSnapshot(out_, Heading("--- snap " + std::to_string(++snaps_)) + " waiting for a key",
+                  screen_, options_.attributes);
+  }
+}
+
+Key HeadlessMachine::WaitKey() {
+  if (auto key = PollKey()) return *key;
+  throw MachineHalt(MachineHalt::kInputEnded);
+}
+
+std::optional<Key> HeadlessMachine::PollKey() {
+  TakeSnaps();
+  if (script_.empty()) return std::nullopt;
+  const Key key = std::get<Key>(script_.front());
+  script_.pop_front();
+  return key;
+}
+
+void HeadlessMachine::WriteEnd(std::string_view how) {
+  WriteSnapshot(out_, Heading("--- end") + " " + std::string(how), screen_, options_.attributes);
+}
+
+}  // namespace kavelorn::platform::headless

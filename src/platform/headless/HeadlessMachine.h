@@ -1,0 +1,87 @@
+// The headless machine: a virtual screen, a keyboard that types a key script, a virtual clock
+// that moves only while the program waits on it, and a speaker that logs what it sounds.
+#pragma once
+
+#include <deque>
+#include <ostream>
+#include <string_view>
+
+#include "platform/Machine.h"
+#include "platform/headless/KeyScript.h"
+
+namespace kavelorn::platform::headless {
+
+class VirtualClock : public Clock {
+ public:
+  explicit VirtualClock(Duration start_since_midnight) : start_(start_since_midnight) {}
+  double SecondsSinceMidnight() override;
+  Duration Now() override { return now_; }
+  void SleepUntil(Duration moment) override;
+  // The exact time of day, for logs.
+  Duration SinceMidnight() const;
+
+ private:
+  Duration start_;
+  Duration now_{0};
+};
+
+class VirtualScreen : public Screen {
+ public:
+  void Present() override { ++frames_; }
+  long frames() const { return frames_; }
+
+ private:
+  long frames_ = 0;
+};
+
+class LoggingSpeaker : public Speaker {
+ public:
+  // Logs to log, or nowhere when it is null.
+  LoggingSpeaker(const VirtualClock& clock, std::ostream* log) : clock_(clock), log_(log) {}
+  void Tone(double frequency_hz, Clock::Duration sounding) override;
+  void Bell() override;
+
+ private:
+  const VirtualClock& clock_;
+  std::ostream* log_;
+};
+
+struct HeadlessOptions {
+  bool attributes = false;  // snapshots also show the attribute of every cell
+  bool sound = false;       // every sound is logged as it starts
+  Clock::Duration start_since_midnight = std::chrono::hours(12);
+};
+
+class HeadlessMachine : public Keyboard {
+ public:
+  HeadlessMachine(std::vector<ScriptStep> script, HeadlessOptions options, std::ostream& out,
+                  Drives drives);
+
+  Machine& machine() { return machine_; }
+  VirtualScreen& screen() { return screen_; }
+  VirtualClock& clock() { return clock_; }
+
+  // Types the script's next key; at its end the machine halts the program.
+  Key WaitKey() override;
+  std::optional<Key> PollKey() override;
+
+  // The closing snapshot: "--- end t=... " and how the run ended.
+  void WriteEnd(std::string_view how);
+
+ private:
+  // Takes the snapshots the script asks for before its next key.
+  void TakeSnaps();
+  std::string Heading(std::string_view what) const;
+
+  HeadlessOptions options_;
+  std::ostream& out_;
+  std::deque<ScriptStep> script_;
+  int snaps_ = 0;
+  VirtualScreen screen_;
+  VirtualClock clock_;
+  LoggingSpeaker speaker_;
+  Drives drives_;
+  Machine machine_;
+};
+
+}  // namespace kavelorn::platform::headless

@@ -1,0 +1,45 @@
+// Terminal input as PC keys. ncurses decodes what the terminal's description knows; this turns
+// its answers into (character, scan) pairs and decodes what it let through: Alt+letter sent as
+// Escape and the letter, and escape sequences of terminals whose description does not match.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Machine.h"
+
+namespace kavelorn::platform::terminal {
+
+// A curses key code and the PC key it stands for.
+struct CodedKey {
+  int code;
+  Key key;
+};
+
+// One answer of ncurses' wide-character read: a key code (KEY_LEFT ...) or a character.
+struct TerminalInput {
+  bool is_key_code = false;
+  int value = 0;
+};
+
+class KeyDecoder {
+ public:
+  // Extra key codes that ncurses gives from the terminal's description (Ctrl+Left ...).
+  explicit KeyDecoder(std::vector<CodedKey> extra_codes = {})
+      : extra_codes_(std::move(extra_codes)) {}
+
+  // Decodes one input; the keys it completes are appended to keys.
+  void Feed(TerminalInput input, std::vector<Key>& keys);
+  // Nothing more is waiting right now: a lone Escape, or Escape and one letter, is complete.
+  void Flush(std::vector<Key>& keys);
+
+ private:
+  void FeedFresh(TerminalInput input, std::vector<Key>& keys);
+  void FeedSequence(int character, std::vector<Key>& keys);
+
+  std::vector<CodedKey> extra_codes_;
+  std::string pending_;  // an escape sequence not yet complete, from its Escape on
+};
+
+}  // namespace kavelorn::platform::terminal

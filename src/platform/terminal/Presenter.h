@@ -1,0 +1,42 @@
+// Shows the cell memory in the terminal through ncurses: the 80x25 grid centred, the cells
+// around it in the border colour, every byte as its CP437 glyph. Only cells that changed since
+// the last frame are written, with one update of the terminal a frame.
+#pragma once
+
+#include <optional>
+
+#include "platform/Machine.h"
+#include "platform/terminal/ColourMap.h"
+
+namespace kavelorn::platform::terminal {
+
+class Presenter {
+ public:
+  // Needs ncurses started; defines the colour pairs of the mode.
+  explicit Presenter(ColourMode mode);
+
+  void Present(const Screen& screen);
+  // The terminal's picture is lost (a resize, a return from suspension): redraw it all.
+  void Invalidate() { valid_ = false; }
+  // Puts the terminal's own cursor shape back.
+  void RestoreCursorShape();
+
+ private:
+  void DrawCell(int index, std::uint16_t cell);
+  void DrawMargins(std::uint8_t border);
+  void DrawNotice();
+  void PlaceCursor(const Cursor& cursor);
+
+  ColourMode mode_;
+  Screen::CellMemory shown_{};
+  std::uint8_t shown_border_ = 0;
+  bool valid_ = false;
+  int lines_ = 0;
+  int columns_ = 0;
+  int top_ = 0;
+  int left_ = 0;
+  int cursor_visibility_ = -1;
+  std::optional<bool> block_cursor_;
+};
+
+}  // namespace kavelorn::platform::terminal

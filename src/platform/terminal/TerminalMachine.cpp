@@ -1,0 +1,235 @@
+#include "platform/terminal/TerminalMachine.h"
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "platform/PcKeys.h"
+#include "platform/terminal/Curses.h"
+
+namespace kavelorn::platform::terminal {
+namespace {
+
+// How long ncurses waits after an Escape for the rest of a key's sequence.
+constexpr int kEscapeDelayMs = 30;
+
+// xterm: Alt sends Escape before the key instead of setting the top bit, which would collide
+// with the letters å ä ö.
+constexpr const char* kMetaSendsEscape = "\x1b[?1036h";
+constexpr const char* kMetaSendsEscapeOff = "\x1b[?1036l";
+
+// Home and End as terminals send them when the terminal's description does not match.
+constexpr struct {
+  const char* sequence;
+  int code;
+} kExtraSequences[] = {
+    {"\x1b[1~", KEY_HOME}, {"\x1b[4~", KEY_END}, {"\x1b[H", KEY_HOME},  {"\x1b[F", KEY_END},
+    {"\x1bOH", KEY_HOME},  {"\x1bOF", KEY_END},  {"\x1b[7~", KEY_HOME}, {"\x1b[8~", KEY_END},
+};
+
+// Keys whose curses codes come from the terminal's description by name.
+constexpr struct {
+  const char* name;
+  Key key;
+} kNamedCapabilities[] = {
+    {"kLFT5", keys::kCtrlLeft}, {"kRIT5", keys::kCtrlRight},  {"kHOM5", keys::kCtrlHome},
+    {"kEND5", keys::kCtrlEnd},  {"kPRV5", keys::kCtrlPageUp}, {"kNXT5", keys::kCtrlPageDown},
+};
+
+// Box drawing and å ä ö need a UTF-8 character type; take C.UTF-8 where the locale has none.
+void ChooseLocale() {
+  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_NUMERIC, "C");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+std::vector<CodedKey> NamedKeyCodes() {
+  std::vector<CodedKey> codes;
+  for (const auto& named : kNamedCapabilities) {
+    const char* sequence = tigetstr(const_cast<char*>(named.name));
+    if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1)) continue;
+    const int code = key_defined(sequence);
+    if (code > 0) codes.push_back({code, named.key});
+  }
+  return codes;
+}
+
+void Send(const char* sequence) {
+  putp(sequence);
+}
+
+}  // namespace
+
+TerminalMachine::TerminalMachine(Drives drives)
+    : drives_(std::move(drives)), machine_{*this, *this, *this, speaker_, drives_} {
+  ChooseLocale();
+  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+    throw TerminalError("KAVELORN måste köras i en terminal (standard in och ut).");
+  }
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0') {
+    throw TerminalError(
+        "TERM är inte satt; sätt den till din terminals typ, t.ex. xterm-256color.");
+  }
+  // Audio and terminal libraries may print on standard error; nothing may disturb the screen.
+  std::fflush(stderr);
+  standard_error_.saved = ::dup(STDERR_FILENO);
+  if (const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC); null >= 0) {
+    ::dup2(null, STDERR_FILENO);
+    ::close(null);
+  }
+  screen_ = newterm(nullptr, stdout, stdin);
+  if (screen_ == nullptr) {
+    Close();
+    throw TerminalError(std::string("terminaltypen \"") + term +
+                        "\" är okänd; sätt TERM till din terminals typ, t.ex. xterm-256color.");
+  }
+  raw();
+  nonl();
+  noecho();
+  keypad(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  set_escdelay(kEscapeDelayMs);
+  for (const auto& extra : kExtraSequences) {
+    if (key_defined(extra.sequence) == 0) define_key(extra.sequence, extra.code);
+  }
+  decoder_ = KeyDecoder(NamedKeyCodes());
+  bool colours = has_colors();
+  if (colours) {
+    start_color();
+    use_default_colors();
+  }
+  presenter_ = std::make_unique<Presenter>(ChooseColourMode(colours, COLORS, COLOR_PAIRS));
+  Send(kMetaSendsEscape);
+  signals_ = std::make_unique<TerminalSignals>();
+}
+
+TerminalMachine::~TerminalMachine() {
+  Close();
+}
+
+void TerminalMachine::Close() {
+  signals_.reset();
+  if (screen_ != nullptr) {
+    presenter_->RestoreCursorShape();
+    Send(kMetaSendsEscapeOff);
+    curs_set(1);
+    endwin();
+    delscreen(screen_);
+    screen_ = nullptr;
+  }
+  if (standard_error_.saved >= 0) {
+    ::dup2(standard_error_.saved, STDERR_FILENO);
+    ::close(standard_error_.saved);
+    standard_error_.saved = -1;
+  }
+}
+
+void TerminalMachine::Present() {
+  if (screen_ != nullptr) presenter_->Present(*this);
+}
+
+Key TerminalMachine::WaitKey() {
+  Present();
+  while (typed_.empty()) Wait(std::nullopt);
+  const Key key = typed_.front();
+  typed_.pop_front();
+  return key;
+}
+
+std::optional<Key> TerminalMachine::PollKey() {
+  Present();
+  Wait(Duration::zero());
+  if (typed_.empty()) return std::nullopt;
+  const Key key = typed_.front();
+  typed_.pop_front();
+  return key;
+}
+
+double TerminalMachine::SecondsSinceMidnight() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  tm local{};
+  localtime_r(&now.tv_sec, &local);
+  const long seconds = local.tm_hour * 3600L + local.tm_min * 60L + local.tm_sec;
+  return static_cast<double>(seconds * 100 + now.tv_nsec / 10'000'000) / 100.0;
+}
+
+Clock::Duration TerminalMachine::Now() {
+  return std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now() - started_);
+}
+
+void TerminalMachine::SleepUntil(Duration moment) {
+  Present();
+  for (Duration left = moment - Now(); left > Duration::zero(); left = moment - Now()) {
+    Wait(left);
+  }
+}
+
+void TerminalMachine::Wait(std::optional<Duration> timeout) {
+  pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_->wake_descriptor(), POLLIN, 0}};
+  int timeout_ms = -1;
+  if (timeout) {
+    const auto micros = std::max<long long>(timeout->count(), 0);
+    timeout_ms = static_cast<int>(std::min<long long>((micros + 999) / 1000, 60'000));
+  }
+  const int ready = ::poll(watched, 2, timeout_ms);
+  AnswerSignals();
+  if (ready <= 0) return;
+  if (watched[0].revents & POLLIN) ReadInput();
+  // The terminal went away: nothing more will be typed.
+  if (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw MachineHalt(SIGHUP);
+}
+
+void TerminalMachine::ReadInput() {
+  std::vector<Key> keys;
+  for (;;) {
+    wint_t value = 0;
+    const int kind = wget_wch(stdscr, &value);
+    if (kind == ERR) break;
+    if (kind == KEY_CODE_YES && value == KEY_RESIZE) {
+      FollowTerminalSize();
+      continue;
+    }
+    decoder_.Feed({kind == KEY_CODE_YES, static_cast<int>(value)}, keys);
+  }
+  decoder_.Flush(keys);
+  typed_.insert(typed_.end(), keys.begin(), keys.end());
+}
+
+void TerminalMachine::AnswerSignals() {
+  const PendingSignals pending = signals_->Take();
+  if (pending.terminate != 0) throw MachineHalt(pending.terminate);
+  if (pending.suspend) Suspend();
+  if (pending.resize) FollowTerminalSize();
+}
+
+void TerminalMachine::Suspend() {
+  presenter_->RestoreCursorShape();
+  Send(kMetaSendsEscapeOff);
+  endwin();
+  signals_->StopProcess();
+  // Back from suspension: curses mode returns with the next update.
+  Send(kMetaSendsEscape);
+  FollowTerminalSize();
+}
+
+void TerminalMachine::FollowTerminalSize() {
+  winsize size{};
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+      (size.ws_row != LINES || size.ws_col != COLS)) {
+    resizeterm(size.ws_row, size.ws_col);
+  }
+  presenter_->Invalidate();
+  Present();
+}
+
+}  // namespace kavelorn::platform::terminal

@@ -1,0 +1,71 @@
+// The real machine: the terminal as screen and keyboard, the system clock, no sound yet.
+// Every wait sleeps in poll() on the terminal and the signal pipe, so keys typed meanwhile are
+// kept, resizes redraw and termination signals end the program at once.
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/Machine.h"
+#include "platform/SilentSpeaker.h"
+#include "platform/terminal/KeyDecoder.h"
+#include "platform/terminal/Presenter.h"
+#include "platform/terminal/TerminalSignals.h"
+
+struct screen;
+
+namespace kavelorn::platform::terminal {
+
+// The terminal cannot be used; the message says why, for the user.
+class TerminalError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class TerminalMachine : public Screen, public Keyboard, public Clock {
+ public:
+  explicit TerminalMachine(Drives drives);
+  ~TerminalMachine() override;
+  TerminalMachine(const TerminalMachine&) = delete;
+  TerminalMachine& operator=(const TerminalMachine&) = delete;
+
+  Machine& machine() { return machine_; }
+  // Gives the terminal back as it was found; later calls do nothing.
+  void Close();
+
+  void Present() override;
+  Key WaitKey() override;
+  std::optional<Key> PollKey() override;
+  double SecondsSinceMidnight() override;
+  Duration Now() override;
+  void SleepUntil(Duration moment) override;
+
+ private:
+  // Waits for input or a signal, at most the timeout (none: without end), then takes them in.
+  void Wait(std::optional<Duration> timeout);
+  void ReadInput();
+  void AnswerSignals();
+  void Suspend();
+  void FollowTerminalSize();
+
+  struct StandardError {
+    int saved = -1;
+  };
+
+  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+  StandardError standard_error_;
+  ::screen* screen_ = nullptr;
+  std::unique_ptr<Presenter> presenter_;
+  std::unique_ptr<TerminalSignals> signals_;
+  KeyDecoder decoder_;
+  std::deque<Key> typed_;
+  SilentSpeaker speaker_;
+  Drives drives_;
+  Machine machine_;
+};
+
+}  // namespace kavelorn::platform::terminal

@@ -1,0 +1,57 @@
+// The program's files, by number: sequential input and output, and random access.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/Drives.h"
+
+namespace kavelorn::runtime {
+
+enum class FileMode {
+  kInput,   // sequential reading of items
+  kOutput,  // creates the file or empties it, then writes lines
+  kRandom,  // reading and writing anywhere; creates a missing file
+};
+
+class OpenFile;
+
+class Files {
+ public:
+  explicit Files(const platform::Drives& drives);
+  ~Files();
+  Files(const Files&) = delete;
+  Files& operator=(const Files&) = delete;
+
+  // Numbers 1 to 255. A number in use is File already open; a missing file to read is File
+  // not found; other failures are the matching run-time error.
+  void Open(int number, std::string_view name, FileMode mode);
+  void Close(int number);
+  void CloseAll();
+
+  std::int64_t Length(int number);
+  // Whether a file open for input has nothing left to read.
+  bool AtEnd(int number);
+
+  // An integer line (a blank or "-", the digits, one blank) or a text line, each ended by
+  // CR LF, written out before the call returns.
+  void WriteIntegerLine(int number, std::int32_t value);
+  void WriteTextLine(int number, std::string_view text);
+
+  std::int16_t ReadInteger16(int number);
+  std::int32_t ReadInteger32(int number);
+  std::string ReadText(int number);
+
+ private:
+  OpenFile& Get(int number);
+  OpenFile& GetInput(int number);
+  OpenFile& GetWritable(int number);
+
+  const platform::Drives& drives_;
+  std::map<int, std::unique_ptr<OpenFile>> open_;
+};
+
+}  // namespace kavelorn::runtime

@@ -1,0 +1,100 @@
+#include "runtime/ItemReader.h"
+
+#include "runtime/Numbers.h"
+#include "runtime/RuntimeError.h"
+
+namespace kavelorn::runtime {
+namespace {
+
+constexpr int kBlank = ' ';
+constexpr int kComma = ',';
+constexpr int kQuote = '"';
+constexpr int kCarriageReturn = '\r';
+constexpr int kLineFeed = '\n';
+
+bool IsLineEnd(int byte) {
+  return byte == kCarriageReturn || byte == kLineFeed;
+}
+
+void StartItem(ByteSource& source) {
+  if (source.AtEnd()) throw RuntimeError(ErrorCode::kInputPastEndOfFile);
+  while (source.Peek() == kBlank) source.Next();
+}
+
+// Takes a line end: CR with the LF after it, or a lone LF.
+void TakeLineEnd(ByteSource& source) {
+  if (source.Peek() == kCarriageReturn) source.Next();
+  if (source.Peek() == kLineFeed) source.Next();
+}
+
+// Takes the comma or line end that ends an item, if one is next.
+void TakeSeparator(ByteSource& source) {
+  if (source.Peek() == kComma) {
+    source.Next();
+  } else if (IsLineEnd(source.Peek())) {
+    TakeLineEnd(source);
+  }
+}
+
+// After an item that ended at a blank: the blanks, then a comma or line end, go with it.
+void TakeTrailingBlanks(ByteSource& source) {
+  while (source.Peek() == kBlank) source.Next();
+  TakeSeparator(source);
+}
+
+}  // namespace
+
+double ReadNumericItem(ByteSource& source) {
+  StartItem(source);
+  std::string text;
+  for (int byte = source.Peek(); byte != ByteSource::kEnd; byte = source.Peek()) {
+    if (byte == kBlank) {
+      TakeTrailingBlanks(source);
+      break;
+    }
+    if (byte == kComma || IsLineEnd(byte)) {
+      TakeSeparator(source);
+      break;
+    }
+    text.push_back(static_cast<char>(byte));
+    source.Next();
+  }
+  return TextToNumber(text);
+}
+
+std::int16_t ReadInteger16Item(ByteSource& source) {
+  return ToInteger16(ReadNumericItem(source));
+}
+
+std::int32_t ReadInteger32Item(ByteSource& source) {
+  return ToInteger32(ReadNumericItem(source));
+}
+
+std::string ReadTextItem(ByteSource& source) {
+  StartItem(source);
+  std::string text;
+  if (source.Peek() == kQuote) {
+    source.Next();
+    for (int byte = source.Peek(); byte != ByteSource::kEnd && byte != kQuote;
+         byte = source.Peek()) {
+      text.push_back(static_cast<char>(byte));
+      source.Next();
+    }
+    if (source.Peek() == kQuote) source.Next();
+    TakeTrailingBlanks(source);
+    return text;
+  }
+  for (int byte = source.Peek(); byte != ByteSource::kEnd; byte = source.Peek()) {
+    if (byte == kComma || IsLineEnd(byte)) {
+      TakeSeparator(source);
+      break;
+    }
+    text.push_back(static_cast<char>(byte));
+    source.Next();
+  }
+  const auto last = text.find_last_not_of(' ');
+  text.erase(last == std::string::npos ? 0 : last + 1);
+  return text;
+}
+
+}  // namespace kavelorn::runtime
