@@ -59,6 +59,7 @@ class HeadlessMachine : public Keyboard {
 
   Machine& machine() { return machine_; }
   VirtualScreen& screen() { return screen_; }
+  const VirtualScreen& screen() const { return screen_; }
   VirtualClock& clock() { return clock_; }
 
   // Types the script's next key; at its end the machine halts the program.

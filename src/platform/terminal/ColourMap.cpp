@@ -43,10 +43,35 @@ constexpr std::array<short, 16> NearestEntries() {
   return nearest;
 }
 
-// With 8 colours a pair for every foreground that differs from its background: 7 a background.
+// With 8 colours, pairs 1-56 hold every foreground that differs from its background (7 a
+// background) and pairs 57-63 a colour on itself, which a bold (bright) foreground shows on.
+// That is all 63 pairs such a terminal has, so bright white on light grey goes without.
+constexpr int kDifferingPairs = 7 * 8;
+constexpr int kSameColourPairs = 7;
+
 short EightColourPair(int foreground, int background) {
+  if (foreground == background) return static_cast<short>(1 + kDifferingPairs + background);
   const int slot = foreground < background ? foreground : foreground - 1;
   return static_cast<short>(1 + background * 7 + slot);
+}
+
+CellStyle EightColourStyle(int foreground, int background) {
+  CellStyle style;
+  const int dark = foreground & 7;
+  const bool bright = foreground >= 8;
+  style.bold = bright;
+  if (dark != background) {
+    style.pair = EightColourPair(dark, background);
+  } else if (!bright) {
+    style.hide_glyph = true;
+    style.pair = EightColourPair((background + 1) & 7, background);
+  } else if (background < kSameColourPairs) {
+    style.pair = EightColourPair(background, background);
+  } else {
+    style.bold = false;
+    style.pair = EightColourPair(0, background);
+  }
+  return style;
 }
 
 }  // namespace
@@ -67,7 +92,7 @@ int PairCount(ColourMode mode) {
     case ColourMode::k16:
       return 16 * 8;
     case ColourMode::k8:
-      return 7 * 8;
+      return kDifferingPairs + kSameColourPairs;
     case ColourMode::kMonochrome:
       return 0;
   }
@@ -82,6 +107,10 @@ PairColours ColoursOfPair(ColourMode mode, int pair) {
     case ColourMode::k16:
       return {AnsiColour(index % 16), AnsiColour(index / 16)};
     case ColourMode::k8: {
+      if (index >= kDifferingPairs) {
+        const short same = AnsiColour(index - kDifferingPairs);
+        return {same, same};
+      }
       const int background = index / 7;
       const int slot = index % 7;
       const int foreground = slot < background ? slot : slot + 1;
@@ -103,16 +132,16 @@ CellStyle StyleOf(ColourMode mode, std::uint8_t attribute) {
     case ColourMode::k16:
       style.pair = static_cast<short>(1 + background * 16 + foreground);
       break;
-    case ColourMode::k8:
-      style.bold = foreground >= 8;
-      style.hide_glyph = (foreground & 7) == background;
-      style.pair =
-          EightColourPair(style.hide_glyph ? (background + 1) & 7 : foreground & 7, background);
+    case ColourMode::k8: {
+      const bool blink = style.blink;
+      style = EightColourStyle(foreground, background);
+      style.blink = blink;
       break;
+    }
     case ColourMode::kMonochrome:
       style.bold = foreground >= 8;
       style.reverse = background != 0;
-      style.hide_glyph = (foreground & 7) == background;
+      style.hide_glyph = foreground == background;
       break;
   }
   return style;

@@ -25,6 +25,12 @@ cchar_t StyledCell(ColourMode mode, char32_t glyph, std::uint8_t attribute) {
   return cell;
 }
 
+// A string capability of the terminal's description, or null.
+const char* Capability(const char* name) {
+  const char* value = tigetstr(const_cast<char*>(name));
+  return value == reinterpret_cast<char*>(-1) ? nullptr : value;
+}
+
 // A cursor that covers at least half of an 8-line cell shows as a block.
 bool IsBlockShape(CursorShape shape) {
   return shape.end - shape.start >= 4;
@@ -32,7 +38,7 @@ bool IsBlockShape(CursorShape shape) {
 
 }  // namespace
 
-Presenter::Presenter(ColourMode mode) : mode_(mode) {
+Presenter::Presenter(std::FILE* output, ColourMode mode) : output_(output), mode_(mode) {
   for (int pair = 1; pair <= PairCount(mode); ++pair) {
     const PairColours colours = ColoursOfPair(mode, pair);
     init_pair(static_cast<short>(pair), colours.foreground, colours.background);
@@ -82,20 +88,25 @@ void Presenter::PlaceCursor(const Cursor& cursor) {
   }
   if (visibility == 0) return;
   wmove(stdscr, top_ + cursor.row, left_ + cursor.column);
+}
+
+void Presenter::SendCursorShape(const Cursor& cursor) {
   const bool block = IsBlockShape(cursor.shape);
-  if (block_cursor_ == block) return;
+  if (!cursor.visible || block_cursor_ == block) return;
   block_cursor_ = block;
-  char* set_style = tigetstr(const_cast<char*>("Ss"));
-  if (set_style != nullptr && set_style != reinterpret_cast<char*>(-1)) {
-    putp(tiparm(set_style, block ? kBlockCursor : kUnderlineCursor));
+  if (const char* set_style = Capability("Ss")) {
+    SendControl(tiparm(set_style, block ? kBlockCursor : kUnderlineCursor));
   }
 }
 
+void Presenter::SendControl(const char* sequence) {
+  std::fputs(sequence, output_);
+  std::fflush(output_);
+}
+
 void Presenter::RestoreCursorShape() {
-  char* reset_style = tigetstr(const_cast<char*>("Se"));
-  if (block_cursor_ && reset_style != nullptr && reset_style != reinterpret_cast<char*>(-1)) {
-    putp(reset_style);
-  }
+  const char* reset_style = Capability("Se");
+  if (block_cursor_ && reset_style != nullptr) SendControl(reset_style);
   block_cursor_.reset();
 }
 
@@ -130,6 +141,7 @@ void Presenter::Present(const Screen& screen) {
   PlaceCursor(screen.cursor);
   wnoutrefresh(stdscr);
   doupdate();
+  SendCursorShape(screen.cursor);
 }
 
 }  // namespace kavelorn::platform::terminal

@@ -3,6 +3,7 @@
 // the last frame are written, with one update of the terminal a frame.
 #pragma once
 
+#include <cstdio>
 #include <optional>
 
 #include "platform/Machine.h"
@@ -12,21 +13,25 @@ namespace kavelorn::platform::terminal {
 
 class Presenter {
  public:
-  // Needs ncurses started; defines the colour pairs of the mode.
-  explicit Presenter(ColourMode mode);
+  // Needs ncurses started on the terminal that output writes to; defines the colour pairs.
+  Presenter(std::FILE* output, ColourMode mode);
 
   void Present(const Screen& screen);
   // The terminal's picture is lost (a resize, a return from suspension): redraw it all.
   void Invalidate() { valid_ = false; }
   // Puts the terminal's own cursor shape back.
   void RestoreCursorShape();
+  // Sends a control sequence that curses has no call for, after what curses has sent.
+  void SendControl(const char* sequence);
 
  private:
   void DrawCell(int index, std::uint16_t cell);
   void DrawMargins(std::uint8_t border);
   void DrawNotice();
   void PlaceCursor(const Cursor& cursor);
+  void SendCursorShape(const Cursor& cursor);
 
+  std::FILE* output_;
   ColourMode mode_;
   Screen::CellMemory shown_{};
   std::uint8_t shown_border_ = 0;
@@ -36,7 +41,7 @@ class Presenter {
   int top_ = 0;
   int left_ = 0;
   int cursor_visibility_ = -1;
-  std::optional<bool> block_cursor_;
+  std::optional<bool> block_cursor_;  // the cursor shape last sent
 };
 
 }  // namespace kavelorn::platform::terminal

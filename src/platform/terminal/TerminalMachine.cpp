@@ -62,10 +62,6 @@ std::vector<CodedKey> NamedKeyCodes() {
   return codes;
 }
 
-void Send(const char* sequence) {
-  putp(sequence);
-}
-
 }  // namespace
 
 TerminalMachine::TerminalMachine(Drives drives)
@@ -107,8 +103,8 @@ TerminalMachine::TerminalMachine(Drives drives)
     start_color();
     use_default_colors();
   }
-  presenter_ = std::make_unique<Presenter>(ChooseColourMode(colours, COLORS, COLOR_PAIRS));
-  Send(kMetaSendsEscape);
+  presenter_ = std::make_unique<Presenter>(stdout, ChooseColourMode(colours, COLORS, COLOR_PAIRS));
+  presenter_->SendControl(kMetaSendsEscape);
   signals_ = std::make_unique<TerminalSignals>();
 }
 
@@ -120,7 +116,7 @@ void TerminalMachine::Close() {
   signals_.reset();
   if (screen_ != nullptr) {
     presenter_->RestoreCursorShape();
-    Send(kMetaSendsEscapeOff);
+    presenter_->SendControl(kMetaSendsEscapeOff);
     curs_set(1);
     endwin();
     delscreen(screen_);
@@ -214,11 +210,11 @@ void TerminalMachine::AnswerSignals() {
 
 void TerminalMachine::Suspend() {
   presenter_->RestoreCursorShape();
-  Send(kMetaSendsEscapeOff);
+  presenter_->SendControl(kMetaSendsEscapeOff);
   endwin();
   signals_->StopProcess();
   // Back from suspension: curses mode returns with the next update.
-  Send(kMetaSendsEscape);
+  presenter_->SendControl(kMetaSendsEscape);
   FollowTerminalSize();
 }
 

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "platform/PcKeys.h"
+#include "platform/terminal/Curses.h"
+#include "platform/terminal/KeyDecoder.h"
+#include "support/TestMachine.h"
+
+namespace kavelorn::platform::terminal {
+namespace {
+
+using namespace keys;
+
+// What the terminal sent, as ncurses hands it over: characters and key codes.
+struct Sent {
+  std::vector<TerminalInput> inputs;
+};
+
+Sent Chars(std::u32string_view text) {
+  Sent sent;
+  for (const char32_t c : text) sent.inputs.push_back({false, static_cast<int>(c)});
+  return sent;
+}
+
+Sent Code(int key_code) {
+  return Sent{{{true, key_code}}};
+}
+
+std::vector<Key> Decode(const Sent& sent, std::vector<CodedKey> extra = {}) {
+  KeyDecoder decoder(std::move(extra));
+  std::vector<Key> keys;
+  for (const auto& input : sent.inputs) decoder.Feed(input, keys);
+  decoder.Flush(keys);
+  return keys;
+}
+
+TEST(KeyDecoder, EveryKeyTheProgramKnows) {
+  const struct {
+    const char* what;
+    Sent sent;
+    std::vector<Key> keys;
+  } cases[] = {
+      {"printable", Chars(U"a5 "), {{'a', 30}, {'5', 6}, {' ', 57}}},
+      {"Swedish letters as CP437",
+       Chars(U"åäöÅÄÖéü"),
+       {{0x86, 0}, {0x84, 0}, {0x94, 0}, {0x8F, 0}, {0x8E, 0}, {0x99, 0}, {0x82, 0}, {0x81, 0}}},
+      {"a character CP437 lacks is dropped", Chars(U"€x"), {{'x', 45}}},
+      {"Enter, Tab, Backspace as 8 and as 127",
+       Chars(U"\r\t\b\x7f"),
+       {kEnter, kTab, kBackspace, kBackspace}},
+      {"Ctrl+letters, Ctrl+C a key", Chars(U"\x01\x03\x1a"), {{1, 30}, {3, 46}, {26, 44}}},
+      {"lone Escape", Chars(U"\x1b"), {kEscape}},
+      {"two Escapes", Chars(U"\x1b\x1b"), {kEscape, kEscape}},
+      {"Alt+C and Alt+R, either case",
+       Chars(U"\x1b"
+             U"c\x1bR"),
+       {{0, 46}, {0, 19}}},
+      {"Alt+O, which starts like a sequence", Chars(U"\x1bO"), {{0, 24}}},
+      {"Escape then a digit",
+       Chars(U"\x1b"
+             U"5"),
+       {kEscape, {'5', 6}}},
+      {"curses arrows", Code(KEY_LEFT), {kLeft}},
+      {"curses Home", Code(KEY_HOME), {kHome}},
+      {"curses End", Code(KEY_END), {kEnd}},
+      {"curses Insert", Code(KEY_IC), {kInsert}},
+      {"curses Delete", Code(KEY_DC), {kDelete}},
+      {"curses PgUp", Code(KEY_PPAGE), {kPageUp}},
+      {"curses F1", Code(KEY_F(1)), {{0, 59}}},
+      {"curses F10", Code(KEY_F(10)), {{0, 68}}},
+      {"curses Shift+Tab", Code(KEY_BTAB), {kShiftTab}},
+      {"curses Backspace", Code(KEY_BACKSPACE), {kBackspace}},
+      {"curses keypad Enter", Code(KEY_ENTER), {kEnter}},
+      {"curses Break", Code(KEY_BREAK), {kCtrlBreak}},
+      {"an unknown curses key is dropped", Code(KEY_MOUSE), {}},
+      {"raw xterm Home (TERM mismatch)", Chars(U"\x1b[H"), {kHome}},
+      {"raw VT220 End", Chars(U"\x1b[4~"), {kEnd}},
+      {"raw rxvt Home", Chars(U"\x1b[7~"), {kHome}},
+      {"raw SS3 arrow", Chars(U"\x1bOD"), {kLeft}},
+      {"raw Delete", Chars(U"\x1b[3~"), {kDelete}},
+      {"raw Shift+Tab", Chars(U"\x1b[Z"), {kShiftTab}},
+      {"raw F1 SS3", Chars(U"\x1bOP"), {{0, 59}}},
+      {"raw F10", Chars(U"\x1b[21~"), {{0, 68}}},
+      {"Linux console F1", Chars(U"\x1b[[A"), {{0, 59}}},
+      {"raw Ctrl+Right", Chars(U"\x1b[1;5C"), {kCtrlRight}},
+      {"an unknown sequence is swallowed whole", Chars(U"\x1b[99~x"), {{'x', 45}}},
+      {"Escape and [ typed alone", Chars(U"\x1b["), {kEscape, {'[', 26}}},
+      {"a key code cuts a pending Escape", Sent{{{false, 27}, {true, KEY_UP}}}, {kEscape, kUp}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Decode(c.sent), c.keys) << c.what;
+}
+
+TEST(KeyDecoder, CodesFromTheTerminalDescription) {
+  constexpr int kSomeExtendedCode = KEY_MAX + 7;
+  EXPECT_EQ(Decode(Code(kSomeExtendedCode), {{kSomeExtendedCode, kCtrlLeft}}),
+            std::vector<Key>{kCtrlLeft});
+}
+
+TEST(KeyDecoder, ASequenceSplitAcrossReadsStillDecodes) {
+  KeyDecoder decoder;
+  std::vector<Key> keys;
+  for (const char c : std::string("\x1b[2")) decoder.Feed({false, c}, keys);
+  decoder.Feed({false, '~'}, keys);
+  decoder.Flush(keys);
+  EXPECT_EQ(keys, std::vector<Key>{kInsert});
+}
+
+}  // namespace
+}  // namespace kavelorn::platform::terminal

@@ -1,0 +1,67 @@
+// A headless machine for tests: keys from a script, output kept in a string, drives in a
+// folder of the test's choice.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "platform/PcKeys.h"
+#include "platform/headless/HeadlessMachine.h"
+
+namespace kavelorn::testing {
+
+struct TestMachine {
+  explicit TestMachine(std::string_view script = "",
+                       platform::headless::HeadlessOptions options = {},
+                       std::filesystem::path folder = std::filesystem::temp_directory_path())
+      : headless(Parse(script), options, out, platform::Drives::AllIn(folder)) {}
+
+  static std::vector<platform::headless::ScriptStep> Parse(std::string_view script) {
+    auto parsed = platform::headless::ParseKeyScript(script);
+    EXPECT_EQ(parsed.error, "");
+    return parsed.steps;
+  }
+
+  platform::Machine& machine() { return headless.machine(); }
+  platform::Screen& screen() { return headless.screen(); }
+  // The text of one screen row (from 1), as CP437 bytes.
+  std::string Row(int row) const {
+    std::string text;
+    for (int column = 0; column < platform::Screen::kColumns; ++column) {
+      text.push_back(static_cast<char>(Cell(row, column + 1) & 0xFF));
+    }
+    return text;
+  }
+  std::uint16_t Cell(int row, int column) const {
+    return headless.screen().cells[(row - 1) * platform::Screen::kColumns + column - 1];
+  }
+
+  std::ostringstream out;
+  platform::headless::HeadlessMachine headless;
+};
+
+// A fresh, empty folder, removed with the object.
+struct TemporaryFolder {
+  TemporaryFolder() {
+    char pattern[] = "/tmp/kavelorn-test-XXXXXX";
+    path = mkdtemp(pattern);
+  }
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(path, ignored);
+  }
+  std::filesystem::path path;
+};
+
+}  // namespace kavelorn::testing
+
+namespace kavelorn::platform {
+inline void PrintTo(const Key& key, std::ostream* out) {
+  *out << keys::KeyName(key);
+}
+}  // namespace kavelorn::platform
