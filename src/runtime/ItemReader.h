@@ -27,6 +27,7 @@ class StringSource : public ByteSource {
     return position_ < bytes_.size() ? static_cast<std::uint8_t>(bytes_[position_]) : kEnd;
   }
   void Next() override { ++position_; }
+  std::size_t position() const { return position_; }
 
  private:
   std::string_view bytes_;

@@ -1,1 +1,110 @@
+#include "console/ScreenBlocks.h"
+
 #include <gtest/gtest.h>
+
+#include <vector>
+
+#include "runtime/RuntimeError.h"
+#include "support/TestMachine.h"
+
+namespace kavelorn::console {
+namespace {
+
+using platform::Screen;
+using testing::TestMachine;
+
+class ScreenBlocksTest : public ::testing::Test {
+ protected:
+  // Every line of the screen holds its own letter, in its own colour.
+  void SetUp() override {
+    for (int index = 0; index < Screen::kCells; ++index) {
+      const int line = index / Screen::kColumns;
+      test.screen().cells[index] = static_cast<std::uint16_t>(('A' + line) | (line + 1) << 8);
+    }
+  }
+  char Letter(int row, int column) const { return static_cast<char>(test.Cell(row, column)); }
+  int Colour(int row, int column) const { return test.Cell(row, column) >> 8; }
+
+  TestMachine test;
+  TextScreen text{test.screen()};
+  ScreenBlocks blocks{text, test.machine().clock};
+};
+
+TEST_F(ScreenBlocksTest, NoLinesToMoveChangesNothing) {
+  const auto before = test.screen().cells;
+  blocks.ScrollBlockDown(1, 1, 25, 80, 0, 0);
+  blocks.ScrollBlockUp(1, 1, 25, 80, 0, kActivePage);
+  EXPECT_EQ(test.screen().cells, before);
+}
+
+TEST_F(ScreenBlocksTest, ScrollingDownLines3To25) {
+  blocks.ScrollBlockDown(3, 1, 25, 80, 1, 0);
+  EXPECT_EQ(Letter(1, 1), 'A');
+  EXPECT_EQ(Letter(2, 80), 'B');
+  EXPECT_EQ(Letter(3, 1), ' ') << "line 3 blank";
+  EXPECT_EQ(Colour(3, 1), 3) << "in its old colour";
+  EXPECT_EQ(Letter(4, 40), 'C');
+  EXPECT_EQ(Colour(4, 40), 3) << "cells move with their colours";
+  EXPECT_EQ(Letter(25, 1), 'X') << "line 24 went to line 25; the old line 25 is lost";
+}
+
+TEST_F(ScreenBlocksTest, ScrollingUpIsTheMirrorImage) {
+  blocks.ScrollBlockUp(1, 1, 25, 80, 1, 0);
+  EXPECT_EQ(Letter(1, 1), 'B');
+  EXPECT_EQ(Letter(24, 1), 'Y');
+  EXPECT_EQ(Letter(25, 1), ' ');
+  EXPECT_EQ(Colour(25, 1), 25);
+}
+
+TEST_F(ScreenBlocksTest, MovingAsManyLinesAsTheBlockHasBlanksItAll) {
+  blocks.ScrollBlockDown(5, 10, 8, 20, 4, kActivePage);
+  for (int row = 5; row <= 8; ++row) {
+    EXPECT_EQ(test.Row(row).substr(9, 11), std::string(11, ' ')) << row;
+    EXPECT_EQ(Colour(row, 10), row) << row;
+    EXPECT_EQ(Letter(row, 9), 'A' + row - 1) << "left of the block untouched";
+    EXPECT_EQ(Letter(row, 21), 'A' + row - 1) << "right of the block untouched";
+  }
+  EXPECT_EQ(Letter(9, 10), 'I');
+}
+
+TEST_F(ScreenBlocksTest, OneCellBlocks) {
+  blocks.ScrollBlockUp(7, 7, 7, 7, 1, 0);
+  EXPECT_EQ(Letter(7, 7), ' ');
+  EXPECT_EQ(Letter(7, 8), 'G');
+  const std::vector<std::uint16_t> source{'z' | 0x1E << 8};
+  blocks.CopyBlockToScreen(3, 3, 3, 3, 80, source, 0);
+  EXPECT_EQ(test.Cell(3, 3), 'z' | 0x1E << 8);
+  EXPECT_EQ(Letter(3, 4), 'C');
+}
+
+TEST_F(ScreenBlocksTest, CopyTakesEachLineSourceWidthCellsOn) {
+  std::vector<std::uint16_t> source(2001);
+  for (std::size_t i = 0; i < source.size(); ++i) {
+    source[i] = static_cast<std::uint16_t>(('a' + i % 80 % 26) | 0x70 << 8);
+  }
+  source[80] = '!' | 0x70 << 8;  // line 2, column 1 of the picture
+  blocks.CopyBlockToScreen(1, 1, 25, 5, 80, source, 0);
+  EXPECT_EQ(test.Row(1).substr(0, 6), "abcdeA");
+  EXPECT_EQ(test.Row(2).substr(0, 6), "!bcdeB");
+  EXPECT_EQ(Colour(25, 5), 0x70);
+}
+
+TEST_F(ScreenBlocksTest, ACopyFromOutsideItsArrayIsRefusedWhole) {
+  const std::vector<std::uint16_t> source(2001, 'q');
+  const auto before = test.screen().cells;
+  EXPECT_THROW(blocks.CopyBlockToScreen(1, 1, 25, 80, 80, source, 40), runtime::RuntimeError);
+  EXPECT_THROW(blocks.CopyBlockToScreen(1, 1, 1, 80, 80, source, -1), runtime::RuntimeError);
+  EXPECT_EQ(test.screen().cells, before);
+}
+
+TEST_F(ScreenBlocksTest, EachOperationIsOneShownFrameFollowedByAPause) {
+  const std::vector<std::uint16_t> source(2001, 'q');
+  blocks.CopyBlockToScreen(1, 1, 25, 80, 80, source, 0);
+  blocks.ScrollBlockDown(1, 1, 25, 80, 1, 0);
+  blocks.ScrollBlockUp(1, 1, 25, 80, 1, 0);
+  EXPECT_EQ(test.headless.screen().frames(), 3);
+  EXPECT_EQ(test.machine().clock.Now(), 3 * kFrameTime);
+}
+
+}  // namespace
+}  // namespace kavelorn::console

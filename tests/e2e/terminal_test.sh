@@ -1,2 +1,64 @@
 #!/usr/bin/env bash
-exit 0
+# The real program in a real terminal (tmux): it shows its screen with PC colours and CP437
+# glyphs, ends on a key, and after a key, SIGTERM or SIGHUP the terminal is as it was before.
+set -euo pipefail
+program=$(realpath "$1")
+socket="kavelorn-e2e-$$"
+work=$(mktemp -d)
+trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+wait_for() {  # wait_for FILE-OR-TEXT: up to 5 s for a file to appear
+  for _ in $(seq 50); do
+    [ -e "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# run_case NAME ACTION EXPECTED_STATUS: start the program in a pane whose shell records the
+# terminal modes before and after it, act on it, and check what it left.
+run_case() {
+  local name=$1 action=$2 expected=$3 dir="$work/$1"
+  mkdir -p "$dir"
+  tmux -L "$socket" -f /dev/null new-session -d -s "$name" -x 80 -y 25 \
+    "cd '$dir'; stty -g > before; TERM=tmux-256color '$program'; echo \$? > status; stty -g > after; sleep 60"
+  local shown=""
+  for _ in $(seq 50); do
+    shown=$(tmux -L "$socket" capture-pane -t "$name" -p)
+    grep -q 'KAVELORN' <<<"$shown" && break
+    sleep 0.1
+  done
+  local row12
+  row12=$(sed -n 12p <<<"$shown")
+  [ "$row12" = "                             ║      KAVELORN      ║" ] || fail "$name: row 12 is '$row12'"
+  local coloured
+  coloured=$(tmux -L "$socket" capture-pane -t "$name" -p -e | sed -n 11p)
+  grep -q $'\e\[38;5;227m\e\[48;5;19m╔' <<<"$coloured" ||
+    grep -q $'\e\[38;5;227;48;5;19m╔' <<<"$coloured" ||
+    fail "$name: the frame is not yellow (227) on blue (19): $(cat -v <<<"$coloured" | cut -c1-120)"
+
+  local pid
+  pid=$(pgrep -f "^$program\$" -P "$(tmux -L "$socket" list-panes -t "$name" -F '#{pane_pid}')" || true)
+  case $action in
+    key) tmux -L "$socket" send-keys -t "$name" x ;;
+    *) [ -n "$pid" ] && kill -s "$action" "$pid" || fail "$name: no program to signal" ;;
+  esac
+  wait_for "$dir/after" || { fail "$name: the program did not end"; return; }
+  [ "$(cat "$dir/status")" = "$expected" ] || fail "$name: exit status $(cat "$dir/status"), not $expected"
+  cmp -s "$dir/before" "$dir/after" || fail "$name: terminal modes not restored: $(cat "$dir/after")"
+  tmux -L "$socket" capture-pane -t "$name" -p | grep -q KAVELORN && fail "$name: the screen was left behind"
+  echo "ok: $name"
+}
+
+run_case key key 0
+run_case sigterm TERM 143
+run_case sighup HUP 129
+run_case sigint INT 130
+
+[ "$failures" -eq 0 ] || exit 1

@@ -1,1 +1,121 @@
+#include "runtime/Files.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "runtime/RuntimeError.h"
+#include "support/TestMachine.h"
+
+namespace kavelorn::runtime {
+namespace {
+
+using testing::TemporaryFolder;
+
+std::string Contents(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+ErrorCode ErrorOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const RuntimeError& error) {
+    return error.code();
+  }
+  ADD_FAILURE() << "no run-time error";
+  return ErrorCode::kOutOfData;
+}
+
+class FilesTest : public ::testing::Test {
+ protected:
+  TemporaryFolder folder;
+  platform::Drives drives = platform::Drives::AllIn(folder.path);
+  Files files{drives};
+};
+
+TEST_F(FilesTest, LinesAreWrittenAsTheRowFileHoldsThem) {
+  files.Open(1, "A:\\LOTTONR.FIL", FileMode::kOutput);
+  files.WriteIntegerLine(1, 2);
+  files.WriteTextLine(1, "03,08,11,15,23,34,35 ");
+  files.WriteTextLine(1, "01,02,13,14,25,26,33 ");
+  files.WriteIntegerLine(1, 1);
+  files.WriteTextLine(1, "3811152");
+  EXPECT_EQ(Contents(folder.path / "LOTTONR.FIL").size(), 65u) << "written before the close";
+  files.Close(1);
+  EXPECT_EQ(Contents(folder.path / "LOTTONR.FIL"),
+            " 2 \r\n03,08,11,15,23,34,35 \r\n01,02,13,14,25,26,33 \r\n 1 \r\n3811152\r\n");
+
+  files.Open(1, "LOTTONR.FIL", FileMode::kInput);
+  EXPECT_EQ(files.Length(1), 65);
+  EXPECT_EQ(files.ReadInteger16(1), 2);
+  for (int i = 0; i < 14; ++i) files.ReadInteger16(1);
+  EXPECT_EQ(files.ReadInteger32(1), 1);
+  EXPECT_FALSE(files.AtEnd(1));
+  EXPECT_EQ(files.ReadText(1), "3811152");
+  EXPECT_TRUE(files.AtEnd(1));
+  EXPECT_EQ(ErrorOf([&] { files.ReadText(1); }), ErrorCode::kInputPastEndOfFile);
+}
+
+TEST_F(FilesTest, NegativeAndZeroCounts) {
+  files.Open(2, "LOTTONR.FIL", FileMode::kOutput);
+  files.WriteIntegerLine(2, 0);
+  files.WriteIntegerLine(2, -3);
+  files.CloseAll();
+  EXPECT_EQ(Contents(folder.path / "LOTTONR.FIL"), " 0 \r\n-3 \r\n");
+}
+
+TEST_F(FilesTest, OutputEmptiesAnOldFileAndRandomAccessCreatesAMissingOne) {
+  std::ofstream(folder.path / "OLD.FIL") << "old contents";
+  files.Open(1, "OLD.FIL", FileMode::kOutput);
+  files.Close(1);
+  EXPECT_EQ(Contents(folder.path / "OLD.FIL"), "");
+  files.Open(1, "NEW.FIL", FileMode::kRandom);
+  EXPECT_EQ(files.Length(1), 0);
+  EXPECT_TRUE(std::filesystem::exists(folder.path / "NEW.FIL"));
+}
+
+TEST_F(FilesTest, Errors) {
+  EXPECT_EQ(ErrorOf([&] { files.Open(1, "MISSING.FIL", FileMode::kInput); }),
+            ErrorCode::kFileNotFound);
+  EXPECT_EQ(ErrorOf([&] { files.Open(1, "NO\\MISSING.FIL", FileMode::kOutput); }),
+            ErrorCode::kPathNotFound);
+  EXPECT_EQ(ErrorOf([&] { files.Open(1, "G:\\LOTTONR.FIL", FileMode::kOutput); }),
+            ErrorCode::kPathNotFound)
+      << "a drive that does not exist";
+  EXPECT_EQ(ErrorOf([&] { files.Open(0, "X.FIL", FileMode::kOutput); }),
+            ErrorCode::kBadFileNumber);
+  EXPECT_EQ(ErrorOf([&] { files.ReadText(3); }), ErrorCode::kBadFileNumber);
+  files.Open(1, "X.FIL", FileMode::kOutput);
+  EXPECT_EQ(ErrorOf([&] { files.Open(1, "Y.FIL", FileMode::kOutput); }),
+            ErrorCode::kFileAlreadyOpen);
+  EXPECT_EQ(ErrorOf([&] { files.ReadText(1); }), ErrorCode::kBadFileMode);
+  files.Close(1);
+  files.Open(1, "X.FIL", FileMode::kInput);
+  EXPECT_EQ(ErrorOf([&] { files.WriteTextLine(1, "x"); }), ErrorCode::kBadFileMode);
+  std::filesystem::create_directory(folder.path / "DIR");
+  EXPECT_EQ(ErrorOf([&] { files.Open(2, "DIR", FileMode::kInput); }),
+            ErrorCode::kPathFileAccessError);
+}
+
+TEST_F(FilesTest, APermissionProblemIsPermissionDenied) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+  std::filesystem::permissions(folder.path, std::filesystem::perms::owner_read |
+                                                std::filesystem::perms::owner_exec);
+  EXPECT_EQ(ErrorOf([&] { files.Open(1, "X.FIL", FileMode::kOutput); }),
+            ErrorCode::kPermissionDenied);
+}
+
+TEST_F(FilesTest, AFullDiskIsDiskFull) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP();
+  platform::Drives full = platform::Drives::AllIn("/dev");
+  Files on_full(full);
+  on_full.Open(1, "full", FileMode::kOutput);
+  EXPECT_EQ(ErrorOf([&] { on_full.WriteIntegerLine(1, 5); }), ErrorCode::kDiskFull);
+}
+
+}  // namespace
+}  // namespace kavelorn::runtime
