@@ -1,7 +1,6 @@
 // kavelorn-headless from the outside: its command line, script errors, snapshots, exit status.
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>

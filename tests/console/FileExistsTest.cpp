@@ -1,9 +1,8 @@
-#include "console/FileExists.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "console/FileExists.h"
 #include "support/TestMachine.h"
 
 namespace kavelorn::console {
@@ -67,10 +66,21 @@ TEST_F(FileExistsTest, WildcardsMatchAsDosMatches) {
     const char* pattern;
     int found;
   } cases[] = {
-      {"*.*", -1},         {"*.FIL", -1},        {"LOTTO*.FIL", -1}, {"LOTTONR.*", -1},
-      {"LOTT?NR.FIL", -1}, {"LOTTONR.F??", -1},  {"LOTTONR.FIL?", -1}, {"LOTTONR?.FIL", -1},
-      {"*", -1},           {"READ*", -1},        {"*.TXT", 0},        {"L?.FIL", 0},
-      {"LOTTONR.F", 0},    {"X*", 0},            {"SUB*\\LOTTONR.FIL", 0},
+      {"*.*", -1},
+      {"*.FIL", -1},
+      {"LOTTO*.FIL", -1},
+      {"LOTTONR.*", -1},
+      {"LOTT?NR.FIL", -1},
+      {"LOTTONR.F??", -1},
+      {"LOTTONR.FIL?", -1},
+      {"LOTTONR?.FIL", -1},
+      {"*", -1},
+      {"READ*", -1},
+      {"*.TXT", 0},
+      {"L?.FIL", 0},
+      {"LOTTONR.F", 0},
+      {"X*", 0},
+      {"SUB*\\LOTTONR.FIL", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(FileExists(drives, c.pattern), c.found) << c.pattern;
   std::filesystem::remove(folder.path / "README");

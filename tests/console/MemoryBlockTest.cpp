@@ -1,10 +1,9 @@
-#include "console/MemoryBlock.h"
-
 #include <gtest/gtest.h>
 
 #include <numeric>
 #include <vector>
 
+#include "console/MemoryBlock.h"
 #include "runtime/RuntimeError.h"
 
 namespace kavelorn::console {

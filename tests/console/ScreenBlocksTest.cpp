@@ -1,9 +1,8 @@
-#include "console/ScreenBlocks.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "console/ScreenBlocks.h"
 #include "runtime/RuntimeError.h"
 #include "support/TestMachine.h"
 

@@ -1,7 +1,6 @@
-#include "console/TextScreen.h"
-
 #include <gtest/gtest.h>
 
+#include "console/TextScreen.h"
 #include "support/TestMachine.h"
 
 namespace kavelorn::console {
@@ -57,8 +56,8 @@ TEST_F(TextScreenTest, ALongTextContinuesOnTheNextRow) {
 TEST_F(TextScreenTest, NothingIsWrittenOutsideTheCells) {
   text.PrintAt("ABCDEF", 25, 78, 14);
   EXPECT_EQ(test.Row(25).substr(77), "ABC");
-  text.PrintAt("xyz", 0, 1, 14);     // the row term wraps to line 256: off the screen
-  text.PrintAt("pq", 1, -1, 14);     // starts two cells before the first
+  text.PrintAt("xyz", 0, 1, 14);  // the row term wraps to line 256: off the screen
+  text.PrintAt("pq", 1, -1, 14);  // starts two cells before the first
   EXPECT_EQ(test.Row(1).substr(0, 2), "  ");
   std::string read(6, '?');
   text.ReadScreenText(25, 78, read);

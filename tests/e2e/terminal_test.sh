@@ -43,6 +43,18 @@ run_case() {
     grep -q $'\e\[38;5;227;48;5;19m╔' <<<"$coloured" ||
     fail "$name: the frame is not yellow (227) on blue (19): $(cat -v <<<"$coloured" | cut -c1-120)"
 
+  if [ "$name" = key ]; then  # a smaller window gets the notice; a larger one the centred grid
+    tmux -L "$socket" resize-window -t "$name" -x 70 -y 20
+    sleep 0.3
+    tmux -L "$socket" capture-pane -t "$name" -p | grep -q "Nu är det 70 x 20" ||
+      fail "$name: no notice in a 70x20 window"
+    tmux -L "$socket" resize-window -t "$name" -x 90 -y 27
+    sleep 0.3
+    [ "$(tmux -L "$socket" capture-pane -t "$name" -p | sed -n 13p)" = \
+      "                                  ║      KAVELORN      ║" ] ||
+      fail "$name: the grid is not centred in a 90x27 window"
+  fi
+
   local pid
   pid=$(pgrep -f "^$program\$" -P "$(tmux -L "$socket" list-panes -t "$name" -F '#{pane_pid}')" || true)
   case $action in

@@ -1,7 +1,6 @@
-#include "runtime/Console.h"
-
 #include <gtest/gtest.h>
 
+#include "runtime/Console.h"
 #include "runtime/RuntimeError.h"
 #include "support/TestMachine.h"
 

@@ -1,7 +1,6 @@
-#include "runtime/FatalReport.h"
-
 #include <gtest/gtest.h>
 
+#include "runtime/FatalReport.h"
 #include "support/TestMachine.h"
 
 namespace kavelorn::runtime {

@@ -1,10 +1,9 @@
-#include "runtime/Files.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "runtime/Files.h"
 #include "runtime/RuntimeError.h"
 #include "support/TestMachine.h"
 
@@ -86,8 +85,7 @@ TEST_F(FilesTest, Errors) {
   EXPECT_EQ(ErrorOf([&] { files.Open(1, "G:\\LOTTONR.FIL", FileMode::kOutput); }),
             ErrorCode::kPathNotFound)
       << "a drive that does not exist";
-  EXPECT_EQ(ErrorOf([&] { files.Open(0, "X.FIL", FileMode::kOutput); }),
-            ErrorCode::kBadFileNumber);
+  EXPECT_EQ(ErrorOf([&] { files.Open(0, "X.FIL", FileMode::kOutput); }), ErrorCode::kBadFileNumber);
   EXPECT_EQ(ErrorOf([&] { files.ReadText(3); }), ErrorCode::kBadFileNumber);
   files.Open(1, "X.FIL", FileMode::kOutput);
   EXPECT_EQ(ErrorOf([&] { files.Open(1, "Y.FIL", FileMode::kOutput); }),
@@ -103,8 +101,8 @@ TEST_F(FilesTest, Errors) {
 
 TEST_F(FilesTest, APermissionProblemIsPermissionDenied) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
-  std::filesystem::permissions(folder.path, std::filesystem::perms::owner_read |
-                                                std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(
+      folder.path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   EXPECT_EQ(ErrorOf([&] { files.Open(1, "X.FIL", FileMode::kOutput); }),
             ErrorCode::kPermissionDenied);
 }

@@ -1,9 +1,8 @@
-#include "runtime/Numbers.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "runtime/Numbers.h"
 #include "runtime/RuntimeError.h"
 
 namespace kavelorn::runtime {
@@ -14,15 +13,42 @@ TEST(TextToNumber, ReadsTheNumberAtTheStart) {
     const char* text;
     double value;
   } cases[] = {
-      {"", 0},          {"   ", 0},       {"abc", 0},       {"5", 5},           {"03", 3},
-      {"35", 35},       {" 5", 5},        {"5 ", 5},        {"+5", 5},          {"-5", -5},
-      {"- 5", -5},      {"1 2", 12},      {"1\t2\r\n3", 123}, {"5.", 5},        {".5", 0.5},
-      {"2.5", 2.5},     {"1.5.2", 1.5},   {"1E2", 100},     {"1e+2", 100},      {"15E-1", 1.5},
-      {"2D1", 20},      {"1E", 1},        {"1E+", 1},       {"1 E 2", 100},     {"35,7", 35},
-      {"12a3", 12},     {"+-5", 0},       {"-", 0},         {".", 0},           {"E5", 0},
-      {"1E-400", 0},    {"00000000000000000000042", 42},      {"357", 357},
+      {"", 0},
+      {"   ", 0},
+      {"abc", 0},
+      {"5", 5},
+      {"03", 3},
+      {"35", 35},
+      {" 5", 5},
+      {"5 ", 5},
+      {"+5", 5},
+      {"-5", -5},
+      {"- 5", -5},
+      {"1 2", 12},
+      {"1\t2\r\n3", 123},
+      {"5.", 5},
+      {".5", 0.5},
+      {"2.5", 2.5},
+      {"1.5.2", 1.5},
+      {"1E2", 100},
+      {"1e+2", 100},
+      {"15E-1", 1.5},
+      {"2D1", 20},
+      {"1E", 1},
+      {"1E+", 1},
+      {"1 E 2", 100},
+      {"35,7", 35},
+      {"12a3", 12},
+      {"+-5", 0},
+      {"-", 0},
+      {".", 0},
+      {"E5", 0},
+      {"1E-400", 0},
+      {"00000000000000000000042", 42},
+      {"357", 357},
   };
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(TextToNumber(c.text), c.value) << '"' << c.text << '"';
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(TextToNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(TextToNumber, ANumberTooLargeForADoubleIsOverflow) {
@@ -36,7 +62,9 @@ TEST(TextToNumber, ANumberTooLargeForADoubleIsOverflow) {
   }
 }
 
-TEST(TextToNumber, NegativeZeroIsZero) { EXPECT_FALSE(std::signbit(TextToNumber("-0"))); }
+TEST(TextToNumber, NegativeZeroIsZero) {
+  EXPECT_FALSE(std::signbit(TextToNumber("-0")));
+}
 
 TEST(NumberToText, SignPlaceThenDigits) {
   EXPECT_EQ(NumberToText(5), " 5");

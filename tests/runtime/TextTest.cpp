@@ -1,8 +1,7 @@
-#include "runtime/Text.h"
-
 #include <gtest/gtest.h>
 
 #include "runtime/RuntimeError.h"
+#include "runtime/Text.h"
 
 namespace kavelorn::runtime {
 namespace {
@@ -12,7 +11,7 @@ TEST(Text, FindText) {
     const char* text;
     const char* sought;
     int position;
-  } cases[] = {{"12345", "3", 3}, {"12345", "6", 0}, {"12345", "", 1}, {"", "", 0},
+  } cases[] = {{"12345", "3", 3}, {"12345", "6", 0}, {"12345", "", 1},   {"", "", 0},
                {"", "1", 0},      {"Nn", "n", 2},    {"abcabc", "bc", 2}};
   for (const auto& c : cases) EXPECT_EQ(FindText(c.text, c.sought), c.position) << c.text;
 }

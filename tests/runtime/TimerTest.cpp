@@ -1,7 +1,6 @@
-#include "runtime/Timer.h"
-
 #include <gtest/gtest.h>
 
+#include "runtime/Timer.h"
 #include "support/TestMachine.h"
 
 namespace kavelorn::runtime {

@@ -17,9 +17,10 @@ KeyScript ParseKeyScript(std::string_view text) {
     if (text.front() == '<') {
       const auto close = text.find('>');
       const std::string_view name = text.substr(1, close == text.npos ? text.npos : close - 1);
-      if (name == "snap") {
+      const auto key = keys::KeyNamed(name);
+      if (close != text.npos && name == "snap") {
         script.steps.emplace_back(Snap{});
-      } else if (const auto key = keys::KeyNamed(name); key && close != text.npos) {
+      } else if (close != text.npos && key) {
         script.steps.emplace_back(*key);
       } else {
         script.error = "line " + std::to_string(line) + ": unknown key name <" +

@@ -42,6 +42,7 @@ constexpr struct {
 } kNamedCapabilities[] = {
     {"kLFT5", keys::kCtrlLeft}, {"kRIT5", keys::kCtrlRight},  {"kHOM5", keys::kCtrlHome},
     {"kEND5", keys::kCtrlEnd},  {"kPRV5", keys::kCtrlPageUp}, {"kNXT5", keys::kCtrlPageDown},
+    {"kcbt2", keys::kShiftTab},  // the Linux console's second Shift+Tab
 };
 
 // Box drawing and å ä ö need a UTF-8 character type; take C.UTF-8 where the locale has none.

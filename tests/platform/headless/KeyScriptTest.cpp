@@ -40,6 +40,7 @@ TEST(KeyScript, KeysNamesAndSnaps) {
 TEST(KeyScript, ErrorsNameTheLine) {
   EXPECT_EQ(ParseKeyScript("ab\n<Bogus>").error, "line 2: unknown key name <Bogus>");
   EXPECT_EQ(ParseKeyScript("<Enter").error, "line 1: unknown key name <Enter>");
+  EXPECT_EQ(ParseKeyScript("a<snap").error, "line 1: unknown key name <snap>");
   EXPECT_EQ(ParseKeyScript("<A-1>").error, "line 1: unknown key name <A-1>");
   EXPECT_NE(ParseKeyScript("€").error, "");
 }

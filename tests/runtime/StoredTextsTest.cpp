@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "runtime/StoredTexts.h"
+
+namespace kavelorn::runtime {
+namespace {
+
+TEST(StoredTexts, ReadInOrderFromAChosenStart) {
+  static constexpr std::array<std::string_view, 3> kTexts = {"MST180", "L8CDE", "P2"};
+  StoredTexts texts(kTexts);
+  EXPECT_EQ(texts.Read(), "MST180");
+  texts.Restore(2);
+  EXPECT_EQ(texts.Read(), "L8CDE");
+  EXPECT_EQ(texts.Read(), "P2");
+  try {
+    texts.Read();
+    FAIL() << "read past the last text";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.code(), ErrorCode::kOutOfData);
+  }
+  texts.Restore(1);
+  EXPECT_EQ(texts.Read(), "MST180");
+}
+
+}  // namespace
+}  // namespace kavelorn::runtime
