@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "console/MemoryBlock.h"
-#include "runtime/RuntimeError.h"
+#include "support/RuntimeErrors.h"
 
 namespace kavelorn::console {
 namespace {
+
+constexpr auto kOutside = runtime::ErrorCode::kSubscriptOutOfRange;
 
 TEST(MoveMemoryBlock, AWholeBufferForwardAndNothingForACountOf0) {
   std::vector<std::uint16_t> library(2101);
@@ -42,11 +44,16 @@ TEST(MoveMemoryBlock, BackwardFromTheLastBytes) {
 TEST(MoveMemoryBlock, NeverOutsideEitherArray) {
   const std::vector<std::uint16_t> source(10, 7);
   std::vector<std::uint16_t> destination(10, 0);
-  EXPECT_THROW(MoveMemoryBlock(source, 0, destination, 0, 21, 0), runtime::RuntimeError);
-  EXPECT_THROW(MoveMemoryBlock(source, 2, destination, 0, 19, 0), runtime::RuntimeError);
-  EXPECT_THROW(MoveMemoryBlock(source, 0, destination, 4, 18, 0), runtime::RuntimeError);
-  EXPECT_THROW(MoveMemoryBlock(source, 3, destination, 19, 5, 1), runtime::RuntimeError);
-  EXPECT_THROW(MoveMemoryBlock(source, 20, destination, 19, 1, 1), runtime::RuntimeError);
+  EXPECT_EQ(testing::RuntimeErrorOf([&] { MoveMemoryBlock(source, 0, destination, 0, 21, 0); }),
+            kOutside);
+  EXPECT_EQ(testing::RuntimeErrorOf([&] { MoveMemoryBlock(source, 2, destination, 0, 19, 0); }),
+            kOutside);
+  EXPECT_EQ(testing::RuntimeErrorOf([&] { MoveMemoryBlock(source, 0, destination, 4, 18, 0); }),
+            kOutside);
+  EXPECT_EQ(testing::RuntimeErrorOf([&] { MoveMemoryBlock(source, 3, destination, 19, 5, 1); }),
+            kOutside);
+  EXPECT_EQ(testing::RuntimeErrorOf([&] { MoveMemoryBlock(source, 20, destination, 19, 1, 1); }),
+            kOutside);
   EXPECT_EQ(destination, std::vector<std::uint16_t>(10, 0)) << "nothing copied";
   MoveMemoryBlock(source, 0, destination, 0, 20, 0);
   EXPECT_EQ(destination, source);

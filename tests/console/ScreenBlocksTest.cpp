@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "console/ScreenBlocks.h"
-#include "runtime/RuntimeError.h"
+#include "support/RuntimeErrors.h"
 #include "support/TestMachine.h"
 
 namespace kavelorn::console {
 namespace {
+
+constexpr auto kOutside = runtime::ErrorCode::kSubscriptOutOfRange;
 
 using platform::Screen;
 using testing::TestMachine;
@@ -91,8 +93,11 @@ TEST_F(ScreenBlocksTest, CopyTakesEachLineSourceWidthCellsOn) {
 TEST_F(ScreenBlocksTest, ACopyFromOutsideItsArrayIsRefusedWhole) {
   const std::vector<std::uint16_t> source(2001, 'q');
   const auto before = test.screen().cells;
-  EXPECT_THROW(blocks.CopyBlockToScreen(1, 1, 25, 80, 80, source, 40), runtime::RuntimeError);
-  EXPECT_THROW(blocks.CopyBlockToScreen(1, 1, 1, 80, 80, source, -1), runtime::RuntimeError);
+  EXPECT_EQ(
+      testing::RuntimeErrorOf([&] { blocks.CopyBlockToScreen(1, 1, 25, 80, 80, source, 40); }),
+      kOutside);
+  EXPECT_EQ(testing::RuntimeErrorOf([&] { blocks.CopyBlockToScreen(1, 1, 1, 80, 80, source, -1); }),
+            kOutside);
   EXPECT_EQ(test.screen().cells, before);
 }
 

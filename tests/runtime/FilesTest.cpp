@@ -4,29 +4,20 @@
 #include <sstream>
 
 #include "runtime/Files.h"
-#include "runtime/RuntimeError.h"
+#include "support/RuntimeErrors.h"
 #include "support/TestMachine.h"
 
 namespace kavelorn::runtime {
 namespace {
 
 using testing::TemporaryFolder;
+constexpr auto ErrorOf = testing::RuntimeErrorOf;
 
 std::string Contents(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();
-}
-
-ErrorCode ErrorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const RuntimeError& error) {
-    return error.code();
-  }
-  ADD_FAILURE() << "no run-time error";
-  return ErrorCode::kOutOfData;
 }
 
 class FilesTest : public ::testing::Test {

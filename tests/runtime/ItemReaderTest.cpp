@@ -3,7 +3,7 @@
 #include <variant>
 
 #include "runtime/ItemReader.h"
-#include "runtime/RuntimeError.h"
+#include "support/RuntimeErrors.h"
 
 namespace kavelorn::runtime {
 namespace {
@@ -117,12 +117,7 @@ TEST(ItemReader, Errors) {
   };
   for (const auto& c : cases) {
     StringSource source(c.bytes);
-    try {
-      ReadOne(source, c.read);
-      ADD_FAILURE() << c.what;
-    } catch (const RuntimeError& error) {
-      EXPECT_EQ(error.code(), c.error) << c.what;
-    }
+    EXPECT_EQ(testing::RuntimeErrorOf([&] { ReadOne(source, c.read); }), c.error) << c.what;
   }
 }
 
@@ -130,7 +125,8 @@ TEST(ItemReader, ReadingPastTheLastItemIsAnError) {
   StringSource source(" 2 \r\n");
   EXPECT_EQ(ReadInteger16Item(source), 2);
   EXPECT_TRUE(source.AtEnd());
-  EXPECT_THROW(ReadInteger16Item(source), RuntimeError);
+  EXPECT_EQ(testing::RuntimeErrorOf([&] { ReadInteger16Item(source); }),
+            ErrorCode::kInputPastEndOfFile);
 }
 
 TEST(ItemReader, Limits) {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "runtime/Numbers.h"
-#include "runtime/RuntimeError.h"
+#include "support/RuntimeErrors.h"
 
 namespace kavelorn::runtime {
 namespace {
@@ -53,12 +53,7 @@ TEST(TextToNumber, ReadsTheNumberAtTheStart) {
 
 TEST(TextToNumber, ANumberTooLargeForADoubleIsOverflow) {
   for (const char* text : {"1E400", "1D99999999999999999999", "-9E999"}) {
-    try {
-      TextToNumber(text);
-      ADD_FAILURE() << text;
-    } catch (const RuntimeError& error) {
-      EXPECT_EQ(error.code(), ErrorCode::kOverflow) << text;
-    }
+    EXPECT_EQ(testing::RuntimeErrorOf([&] { TextToNumber(text); }), ErrorCode::kOverflow) << text;
   }
 }
 
@@ -87,10 +82,10 @@ TEST(IntegerItems, OverflowAtTheEdgesOfTheirTypes) {
   EXPECT_EQ(ToInteger32(2147483647), 2147483647);
   EXPECT_EQ(ToInteger32(-2147483648.0), -2147483647 - 1);
   for (double value : {32768.0, 32767.5, -32768.6, 1e300}) {
-    EXPECT_THROW(ToInteger16(value), RuntimeError) << value;
+    EXPECT_EQ(testing::RuntimeErrorOf([&] { ToInteger16(value); }), ErrorCode::kOverflow) << value;
   }
   for (double value : {2147483648.0, 2147483647.5, -2147483649.0}) {
-    EXPECT_THROW(ToInteger32(value), RuntimeError) << value;
+    EXPECT_EQ(testing::RuntimeErrorOf([&] { ToInteger32(value); }), ErrorCode::kOverflow) << value;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "runtime/StoredTexts.h"
+#include "support/RuntimeErrors.h"
 
 namespace kavelorn::runtime {
 namespace {
@@ -14,12 +15,7 @@ TEST(StoredTexts, ReadInOrderFromAChosenStart) {
   texts.Restore(2);
   EXPECT_EQ(texts.Read(), "L8CDE");
   EXPECT_EQ(texts.Read(), "P2");
-  try {
-    texts.Read();
-    FAIL() << "read past the last text";
-  } catch (const RuntimeError& error) {
-    EXPECT_EQ(error.code(), ErrorCode::kOutOfData);
-  }
+  EXPECT_EQ(testing::RuntimeErrorOf([&] { texts.Read(); }), ErrorCode::kOutOfData);
   texts.Restore(1);
   EXPECT_EQ(texts.Read(), "MST180");
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
+#include "support/RuntimeErrors.h"
 
 namespace kavelorn::runtime {
 namespace {
@@ -56,13 +56,8 @@ TEST(Text, Justification) {
 
 TEST(Text, BadArgumentsAreIllegalFunctionCall) {
   std::string text = "abc";
-  const auto illegal = [](auto&& call) {
-    try {
-      call();
-    } catch (const RuntimeError& error) {
-      return error.code() == ErrorCode::kIllegalFunctionCall;
-    }
-    return false;
+  const auto illegal = [](const std::function<void()>& call) {
+    return testing::RuntimeErrorOf(call) == ErrorCode::kIllegalFunctionCall;
   };
   EXPECT_TRUE(illegal([] { Chr(256); }));
   EXPECT_TRUE(illegal([] { Chr(-1); }));

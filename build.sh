@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The README's two commands:
+#   ./build.sh run    builds the program and starts it in this terminal
+#   ./build.sh test   builds everything and runs every test (unit, headless, terminal, sanitizers,
+#                     a short fuzzing run)
+# Both first install the Debian packages they need (as root), or name them (otherwise).
+set -euo pipefail
+cd "$(dirname "$0")"
+
+jobs=$(nproc 2>/dev/null || echo 2)
+werror=${KAVELORN_WERROR:-OFF}
+fuzz_seconds=${FUZZ_SECONDS:-20}
+
+configure_and_build() {  # configure_and_build DIR [cmake options...]
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -DKAVELORN_WERROR="$werror" "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+}
+
+case ${1:-} in
+  run)
+    scripts/ensure-packages.sh
+    configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    exec ./build/kavelorn
+    ;;
+  test)
+    scripts/ensure-packages.sh --tests
+    configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    (cd build && ctest --output-on-failure -j "$jobs")
+    configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DKAVELORN_SANITIZE=ON
+    (cd build-asan && ctest --output-on-failure -j "$jobs" -LE e2e)
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DKAVELORN_FUZZ=ON -DKAVELORN_WERROR="$werror" >/dev/null
+    cmake --build build-fuzz -j "$jobs" --target fuzzers
+    scripts/run-fuzzers.sh build-fuzz "$fuzz_seconds"
+    ;;
+  *)
+    echo "usage: ./build.sh run | test" >&2
+    exit 2
+    ;;
+esac
