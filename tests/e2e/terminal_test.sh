@@ -24,7 +24,7 @@ wait_for() {  # wait_for FILE-OR-TEXT: up to 5 s for a file to appear
 # run_case NAME ACTION EXPECTED_STATUS: start the program in a pane whose shell records the
 # terminal modes before and after it, act on it, and check what it left.
 run_case() {
-  local name=$1 action=$2 expected=$3 dir="$work/$1"
+  local name=$1 action=$2 expected=$3 dir="$work/$1" failed_before=$failures
   mkdir -p "$dir"
   tmux -L "$socket" -f /dev/null new-session -d -s "$name" -x 80 -y 25 \
     "cd '$dir'; stty -g > before; TERM=tmux-256color '$program'; echo \$? > status; stty -g > after; sleep 60"
@@ -65,12 +65,41 @@ run_case() {
   [ "$(cat "$dir/status")" = "$expected" ] || fail "$name: exit status $(cat "$dir/status"), not $expected"
   cmp -s "$dir/before" "$dir/after" || fail "$name: terminal modes not restored: $(cat "$dir/after")"
   tmux -L "$socket" capture-pane -t "$name" -p | grep -q KAVELORN && fail "$name: the screen was left behind"
-  echo "ok: $name"
+  [ "$failures" -eq "$failed_before" ] && echo "ok: $name"
+}
+
+# Suspension needs job control: the program runs from an interactive shell, is stopped with
+# SIGTSTP, gives the screen back, and redraws after fg.
+suspend_case() {
+  local dir="$work/suspend" failed_before=$failures
+  mkdir -p "$dir"
+  tmux -L "$socket" -f /dev/null new-session -d -s suspend -x 80 -y 25 "bash --norc --noprofile"
+  tmux -L "$socket" send-keys -t suspend "cd '$dir'; stty -g > before; TERM=tmux-256color '$program'" Enter
+  local pid=""
+  for _ in $(seq 50); do
+    pid=$(pgrep -f "^$program\$" -P "$(tmux -L "$socket" list-panes -t suspend -F '#{pane_pid}')" || true)
+    [ -n "$pid" ] && tmux -L "$socket" capture-pane -t suspend -p | grep -q KAVELORN && break
+    sleep 0.1
+  done
+  kill -TSTP "$pid"
+  sleep 0.5
+  [ "$(ps -o stat= -p "$pid" | cut -c1)" = T ] || fail "suspend: the program did not stop"
+  tmux -L "$socket" capture-pane -t suspend -p | grep -q Stopped || fail "suspend: the shell did not get the screen back"
+  tmux -L "$socket" send-keys -t suspend "fg" Enter
+  sleep 0.5
+  tmux -L "$socket" capture-pane -t suspend -p | grep -q "║      KAVELORN      ║" || fail "suspend: no redraw after fg"
+  tmux -L "$socket" send-keys -t suspend x
+  sleep 0.3
+  tmux -L "$socket" send-keys -t suspend "stty -g > after" Enter
+  wait_for "$dir/after" && sleep 0.2
+  cmp -s "$dir/before" "$dir/after" || fail "suspend: terminal modes not restored"
+  [ "$failures" -eq "$failed_before" ] && echo "ok: suspend"
 }
 
 run_case key key 0
 run_case sigterm TERM 143
 run_case sighup HUP 129
 run_case sigint INT 130
+suspend_case
 
 [ "$failures" -eq 0 ] || exit 1
