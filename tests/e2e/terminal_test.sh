@@ -65,7 +65,7 @@ run_case() {
   [ "$(cat "$dir/status")" = "$expected" ] || fail "$name: exit status $(cat "$dir/status"), not $expected"
   cmp -s "$dir/before" "$dir/after" || fail "$name: terminal modes not restored: $(cat "$dir/after")"
   tmux -L "$socket" capture-pane -t "$name" -p | grep -q KAVELORN && fail "$name: the screen was left behind"
-  [ "$failures" -eq "$failed_before" ] && echo "ok: $name"
+  if [ "$failures" -eq "$failed_before" ]; then echo "ok: $name"; fi
 }
 
 # Suspension needs job control: the program runs from an interactive shell, is stopped with
@@ -93,7 +93,7 @@ suspend_case() {
   tmux -L "$socket" send-keys -t suspend "stty -g > after" Enter
   wait_for "$dir/after" && sleep 0.2
   cmp -s "$dir/before" "$dir/after" || fail "suspend: terminal modes not restored"
-  [ "$failures" -eq "$failed_before" ] && echo "ok: suspend"
+  if [ "$failures" -eq "$failed_before" ]; then echo "ok: suspend"; fi
 }
 
 run_case key key 0
