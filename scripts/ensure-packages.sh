@@ -3,7 +3,7 @@
 # As root it installs them with apt-get; otherwise it names the command to run.
 set -euo pipefail
 
-needed=(cmake make g++ pkg-config libncurses-dev libgtest-dev libvterm-dev tmux)
+needed=(cmake make g++ pkg-config libncurses-dev libsdl2-dev libgtest-dev libvterm-dev tmux)
 if [ "${1:-}" = "--tests" ]; then
   needed+=(clang libclang-rt-14-dev procps)
 fi

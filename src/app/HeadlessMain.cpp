@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/Kavelorn.h"
+#include "platform/audio/WavFile.h"
 #include "platform/headless/HeadlessMachine.h"
 
 namespace {
@@ -24,13 +25,14 @@ constexpr int kUsageError = 2;
 struct CommandLine {
   HeadlessOptions options;
   std::optional<std::filesystem::path> library_dir;
+  std::optional<std::filesystem::path> wav_file;
   std::optional<std::string> script_file;
 };
 
 int Usage(const std::string& problem) {
   std::cerr << "kavelorn-headless: " << problem << '\n'
             << "usage: kavelorn-headless [--attrs] [--sound] [--clock SECONDS] "
-               "[--library-dir DIR] [SCRIPT]\n";
+               "[--library-dir DIR] [--wav FILE] [SCRIPT]\n";
   return kUsageError;
 }
 
@@ -61,11 +63,13 @@ int main(int argc, char** argv) {
       command.options.attributes = true;
     } else if (argument == "--sound") {
       command.options.sound = true;
-    } else if (argument == "--clock" || argument == "--library-dir") {
+    } else if (argument == "--clock" || argument == "--library-dir" || argument == "--wav") {
       if (i + 1 == argc) return Usage(argument + " needs a value");
       const std::string value = argv[++i];
       if (argument == "--library-dir") {
         command.library_dir = value;
+      } else if (argument == "--wav") {
+        command.wav_file = value;
       } else if (const auto start = ParseSeconds(value)) {
         command.options.start_since_midnight = *start;
       } else {
@@ -111,5 +115,10 @@ int main(int argc, char** argv) {
   }
   headless.WriteEnd(how);
   std::cout.flush();
+  if (command.wav_file &&
+      !platform::audio::WriteWav(*command.wav_file, headless.speaker().sounds())) {
+    std::cerr << "kavelorn-headless: cannot write " << command.wav_file->string() << '\n';
+    return 1;
+  }
   return std::cout ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/Kavelorn.h"
+#include "platform/audio/SdlSpeaker.h"
 #include "platform/terminal/TerminalMachine.h"
 
 namespace {
@@ -22,7 +23,9 @@ int main() {
     return 1;
   }
   try {
-    platform::terminal::TerminalMachine terminal(platform::Drives::AllIn(here));
+    platform::terminal::TerminalMachine terminal(platform::Drives::AllIn(here), [] {
+      return std::make_unique<platform::audio::SdlSpeaker>();
+    });
     app::Kavelorn program(terminal.machine());
     try {
       const auto failure = program.Run();

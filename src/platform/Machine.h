@@ -73,6 +73,17 @@ class Clock {
   virtual void SleepUntil(Duration moment) = 0;
 };
 
+// One sound as it started on the machine's clock.
+struct SoundEvent {
+  Clock::Duration start;
+  double frequency_hz;
+  Clock::Duration sounding;
+};
+
+// The bell, as the PC sounded it.
+inline constexpr double kBellFrequencyHz = 800;
+inline constexpr Clock::Duration kBellLength = std::chrono::milliseconds(250);
+
 class Speaker {
  public:
   virtual ~Speaker() = default;

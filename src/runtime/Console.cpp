@@ -100,8 +100,4 @@ std::optional<platform::Key> Console::PollKey() {
   return machine_.keyboard.PollKey();
 }
 
-void Console::Bell() {
-  machine_.speaker.Bell();
-}
-
 }  // namespace kavelorn::runtime

@@ -1,5 +1,5 @@
 // The run-time console on the one text screen: colours, clearing, the print cursor, character
-// read-back, keys and the bell.
+// read-back and keys. The bell is a sound (Sound.h).
 #pragma once
 
 #include <cstdint>
@@ -36,7 +36,6 @@ class Console {
   platform::Key ReadKey();
   // A waiting key, or nothing.
   std::optional<platform::Key> PollKey();
-  void Bell();
 
  private:
   void NewLine();

@@ -73,6 +73,14 @@ TEST_F(HeadlessDriverTest, TheScriptMayBeAFile) {
   EXPECT_EQ(run.out.rfind("--- snap 1", 0), 0u) << run.out;
 }
 
+TEST_F(HeadlessDriverTest, WavWritesWhatTheSpeakerSounded) {
+  EXPECT_EQ(Headless("--wav out.wav", "x").status, 0);
+  EXPECT_EQ(Slurp(folder.path / "out.wav").substr(0, 4), "RIFF");
+  const Outcome unwritable = Headless("--wav no/such/folder/out.wav", "x");
+  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_NE(unwritable.err.find("cannot write no/such/folder/out.wav"), std::string::npos);
+}
+
 TEST_F(HeadlessDriverTest, BadCommandLinesAndScriptsRunNothing) {
   const struct {
     const char* arguments;
@@ -82,6 +90,7 @@ TEST_F(HeadlessDriverTest, BadCommandLinesAndScriptsRunNothing) {
       {"", "ab<Bogus>", "line 1: unknown key name <Bogus>"},
       {"--colour", "", "unknown option --colour"},
       {"--clock", "", "--clock needs a value"},
+      {"--wav", "", "--wav needs a value"},
       {"--clock 90000", "", "--clock takes seconds"},
       {"missing.txt", "", "cannot read missing.txt"},
   };

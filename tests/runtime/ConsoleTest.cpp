@@ -52,14 +52,12 @@ TEST(Console, CharacterReadBackSeesAnyWrite) {
   EXPECT_THROW(console.CharacterAt(26, 1), RuntimeError);
 }
 
-TEST(Console, KeysAndTheBell) {
-  TestMachine test("ab", {.sound = true});
+TEST(Console, KeysWaitedForAndPolled) {
+  TestMachine test("ab");
   Console console(test.machine());
   EXPECT_EQ(console.ReadKey().character, 'a');
   EXPECT_EQ(console.PollKey()->character, 'b');
   EXPECT_EQ(console.PollKey(), std::nullopt);
-  console.Bell();
-  EXPECT_EQ(test.out.str(), "sound t=43200.000 bell\n");
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ void VirtualClock::SleepUntil(Duration moment) {
 }
 
 void LoggingSpeaker::Tone(double frequency_hz, Clock::Duration sounding) {
+  sounds_.push_back({clock_.Now(), frequency_hz, sounding});
   if (log_ == nullptr) return;
   char frequency[32];
   std::snprintf(frequency, sizeof frequency, "%.2f", frequency_hz);
@@ -33,6 +34,7 @@ void LoggingSpeaker::Tone(double frequency_hz, Clock::Duration sounding) {
 }
 
 void LoggingSpeaker::Bell() {
+  sounds_.push_back({clock_.Now(), kBellFrequencyHz, kBellLength});
   if (log_ != nullptr) *log_ << "sound t=" << FormatSeconds(clock_.SinceMidnight(), 3) << " bell\n";
 }
 

@@ -5,6 +5,7 @@
 #include <deque>
 #include <ostream>
 #include <string_view>
+#include <vector>
 
 #include "platform/Machine.h"
 #include "platform/headless/KeyScript.h"
@@ -34,16 +35,18 @@ class VirtualScreen : public Screen {
   long frames_ = 0;
 };
 
+// Keeps every sound, and logs it to log unless that is null.
 class LoggingSpeaker : public Speaker {
  public:
-  // Logs to log, or nowhere when it is null.
-  LoggingSpeaker(const VirtualClock& clock, std::ostream* log) : clock_(clock), log_(log) {}
+  LoggingSpeaker(VirtualClock& clock, std::ostream* log) : clock_(clock), log_(log) {}
   void Tone(double frequency_hz, Clock::Duration sounding) override;
   void Bell() override;
+  const std::vector<SoundEvent>& sounds() const { return sounds_; }
 
  private:
-  const VirtualClock& clock_;
+  VirtualClock& clock_;
   std::ostream* log_;
+  std::vector<SoundEvent> sounds_;
 };
 
 struct HeadlessOptions {
@@ -61,6 +64,7 @@ class HeadlessMachine : public Keyboard {
   VirtualScreen& screen() { return screen_; }
   const VirtualScreen& screen() const { return screen_; }
   VirtualClock& clock() { return clock_; }
+  const LoggingSpeaker& speaker() const { return speaker_; }
 
   // Types the script's next key; at its end the machine halts the program.
   Key WaitKey() override;

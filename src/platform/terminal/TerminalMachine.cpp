@@ -65,8 +65,26 @@ std::vector<CodedKey> NamedKeyCodes() {
 
 }  // namespace
 
-TerminalMachine::TerminalMachine(Drives drives)
-    : drives_(std::move(drives)), machine_{*this, *this, *this, speaker_, drives_} {
+TerminalMachine::QuietStandardError::QuietStandardError() {
+  std::fflush(stderr);
+  saved_ = ::dup(STDERR_FILENO);
+  if (const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC); null >= 0) {
+    ::dup2(null, STDERR_FILENO);
+    ::close(null);
+  }
+}
+
+void TerminalMachine::QuietStandardError::Restore() {
+  if (saved_ < 0) return;
+  ::dup2(saved_, STDERR_FILENO);
+  ::close(saved_);
+  saved_ = -1;
+}
+
+TerminalMachine::TerminalMachine(Drives drives, const SpeakerMaker& make_speaker)
+    : speaker_(make_speaker()),
+      drives_(std::move(drives)),
+      machine_{*this, *this, *this, *speaker_, drives_} {
   ChooseLocale();
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     throw TerminalError("KAVELORN måste köras i en terminal (standard in och ut).");
@@ -75,13 +93,6 @@ TerminalMachine::TerminalMachine(Drives drives)
   if (term == nullptr || *term == '\0') {
     throw TerminalError(
         "TERM är inte satt; sätt den till din terminals typ, t.ex. xterm-256color.");
-  }
-  // Audio and terminal libraries may print on standard error; nothing may disturb the screen.
-  std::fflush(stderr);
-  standard_error_.saved = ::dup(STDERR_FILENO);
-  if (const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC); null >= 0) {
-    ::dup2(null, STDERR_FILENO);
-    ::close(null);
   }
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
@@ -123,11 +134,7 @@ void TerminalMachine::Close() {
     delscreen(screen_);
     screen_ = nullptr;
   }
-  if (standard_error_.saved >= 0) {
-    ::dup2(standard_error_.saved, STDERR_FILENO);
-    ::close(standard_error_.saved);
-    standard_error_.saved = -1;
-  }
+  quiet_.Restore();
 }
 
 void TerminalMachine::Present() {

@@ -5,13 +5,13 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "platform/Machine.h"
-#include "platform/SilentSpeaker.h"
 #include "platform/terminal/KeyDecoder.h"
 #include "platform/terminal/Presenter.h"
 #include "platform/terminal/TerminalSignals.h"
@@ -28,7 +28,9 @@ class TerminalError : public std::runtime_error {
 
 class TerminalMachine : public Screen, public Keyboard, public Clock {
  public:
-  explicit TerminalMachine(Drives drives);
+  using SpeakerMaker = std::function<std::unique_ptr<Speaker>()>;
+  // The speaker is made once standard error is quiet, so nothing it prints reaches the screen.
+  TerminalMachine(Drives drives, const SpeakerMaker& make_speaker);
   ~TerminalMachine() override;
   TerminalMachine(const TerminalMachine&) = delete;
   TerminalMachine& operator=(const TerminalMachine&) = delete;
@@ -52,18 +54,25 @@ class TerminalMachine : public Screen, public Keyboard, public Clock {
   void Suspend();
   void FollowTerminalSize();
 
-  struct StandardError {
-    int saved = -1;
+  // Standard error goes to /dev/null from construction until Restore().
+  class QuietStandardError {
+   public:
+    QuietStandardError();
+    ~QuietStandardError() { Restore(); }
+    void Restore();
+
+   private:
+    int saved_ = -1;
   };
 
   std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
-  StandardError standard_error_;
+  QuietStandardError quiet_;
+  std::unique_ptr<Speaker> speaker_;
   ::screen* screen_ = nullptr;
   std::unique_ptr<Presenter> presenter_;
   std::unique_ptr<TerminalSignals> signals_;
   KeyDecoder decoder_;
   std::deque<Key> typed_;
-  SilentSpeaker speaker_;
   Drives drives_;
   Machine machine_;
 };

@@ -1,0 +1,85 @@
+#include "runtime/Sound.h"
+
+#include <cmath>
+
+#include "runtime/RuntimeError.h"
+
+namespace kavelorn::runtime {
+namespace {
+
+// The PC's clock ticked 18.2 times a second.
+constexpr double kTicksPerSecond = 18.2;
+
+}  // namespace
+
+void Sound::StartDue() {
+  const Duration now = clock_.Now();
+  while (!queue_.empty() && queue_.front().start <= now) {
+    const MusicEvent& event = queue_.front().event;
+    if (event.frequency_hz > 0) speaker_.Tone(event.frequency_hz, event.sounding);
+    queue_.pop_front();
+  }
+}
+
+void Sound::WaitUntil(Duration moment) {
+  for (;;) {
+    StartDue();
+    const Duration now = clock_.Now();
+    if (now >= moment) return;
+    clock_.SleepUntil(queue_.empty() ? moment : std::min(moment, queue_.front().start));
+  }
+}
+
+Sound::Duration Sound::NextStart() {
+  WaitUntil(busy_until_);
+  return clock_.Now();
+}
+
+void Sound::Tone(double frequency_hz, double ticks) {
+  if (!(frequency_hz >= 37 && frequency_hz <= 32767) || !(ticks >= 0 && ticks <= 65535)) {
+    throw RuntimeError(ErrorCode::kIllegalFunctionCall);
+  }
+  const Duration start = NextStart();
+  const auto length = std::chrono::microseconds(std::llround(ticks / kTicksPerSecond * 1e6));
+  if (length > Duration::zero()) speaker_.Tone(frequency_hz, length);
+  busy_until_ = start + length;
+}
+
+void Sound::Play(std::string_view music) {
+  const std::vector<MusicEvent> events = ParseMusic(music, state_);
+  Duration at = NextStart();
+  if (state_.background) {
+    for (const MusicEvent& event : events) {
+      queue_.push_back({at, event});
+      at += event.length;
+    }
+    busy_until_ = at;
+    StartDue();
+    return;
+  }
+  for (const MusicEvent& event : events) {
+    WaitUntil(at);
+    if (event.frequency_hz > 0) speaker_.Tone(event.frequency_hz, event.sounding);
+    at += event.length;
+  }
+  WaitUntil(at);
+  busy_until_ = at;
+}
+
+int Sound::QueuedNotes() {
+  StartDue();
+  return static_cast<int>(queue_.size());
+}
+
+void Sound::AwaitEmptyQueue() {
+  if (!queue_.empty()) WaitUntil(queue_.back().start);
+  StartDue();
+}
+
+void Sound::Bell() {
+  const Duration start = NextStart();
+  speaker_.Bell();
+  busy_until_ = start + platform::kBellLength;
+}
+
+}  // namespace kavelorn::runtime

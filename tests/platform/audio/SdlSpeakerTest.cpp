@@ -1,0 +1,54 @@
+// The real audio path, with SDL's disk driver standing in for a sound card: what the speaker
+// renders arrives in a file, at the pace a device would take it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <thread>
+
+#include "platform/audio/SdlSpeaker.h"
+#include "support/TestMachine.h"
+
+namespace kavelorn::platform::audio {
+namespace {
+
+using std::chrono::milliseconds;
+
+TEST(SdlSpeaker, RendersTheTonesItIsGiven) {
+  testing::TemporaryFolder folder;
+  const auto output = folder.path / "audio.raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+  {
+    SdlSpeaker speaker;
+    ASSERT_TRUE(speaker.audible());
+    speaker.Tone(440, milliseconds(300));
+    std::this_thread::sleep_for(milliseconds(500));
+  }
+  unsetenv("SDL_AUDIODRIVER");
+  unsetenv("SDL_DISKAUDIOFILE");
+  std::ifstream file(output, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::vector<std::int16_t> samples(bytes.size() / 2);
+  std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+  int crossings = 0, loud = 0;
+  for (std::size_t i = 1; i < samples.size(); ++i) {
+    crossings += samples[i - 1] < 0 && samples[i] >= 0;
+    loud += std::abs(samples[i]) > 4000;
+  }
+  EXPECT_NEAR(crossings, 440 * 0.3, 3) << "300 ms of 440 Hz";
+  EXPECT_NEAR(loud / 48000.0, 0.3, 0.03) << "sounding for 300 ms";
+}
+
+TEST(SdlSpeaker, WithoutADeviceItIsSilentAndQuiet) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  SdlSpeaker speaker;
+  EXPECT_FALSE(speaker.audible());
+  speaker.Tone(440, milliseconds(10));
+  speaker.Bell();
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+}  // namespace
+}  // namespace kavelorn::platform::audio
