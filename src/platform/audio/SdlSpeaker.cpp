@@ -62,9 +62,11 @@ void SdlSpeaker::Bell() {
 void SdlSpeaker::Fill(void* speaker, unsigned char* stream, int bytes) {
   auto& self = *static_cast<SdlSpeaker*>(speaker);
   const std::lock_guard lock(self.mutex_);
+  // A tone reaches this thread up to one buffer after it was asked for, so it sounds one buffer
+  // longer: a note that follows at once, as in legato, then joins it without a break.
   for (const Start& start : self.starts_) {
-    self.wave_->Start(start.frequency_hz,
-                      start.sounding.count() * self.wave_->sample_rate_hz() / 1'000'000);
+    const auto samples = start.sounding.count() * self.wave_->sample_rate_hz() / 1'000'000;
+    self.wave_->Start(start.frequency_hz, samples + kBufferSamples);
   }
   self.starts_.clear();
   self.wave_->Render(std::span(reinterpret_cast<std::int16_t*>(stream),
