@@ -110,7 +110,7 @@ TerminalMachine::TerminalMachine(Drives drives, const SpeakerMaker& make_speaker
     if (key_defined(extra.sequence) == 0) define_key(extra.sequence, extra.code);
   }
   decoder_ = KeyDecoder(NamedKeyCodes());
-  bool colours = has_colors();
+  const bool colours = has_colors();
   if (colours) {
     start_color();
     use_default_colors();
