@@ -18,13 +18,6 @@ struct Outcome {
   std::string err;
 };
 
-std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 class HeadlessDriverTest : public ::testing::Test {
  protected:
   // Runs the driver in the test's folder with the script on standard input.
@@ -33,8 +26,9 @@ class HeadlessDriverTest : public ::testing::Test {
     const std::string command = "cd '" + folder.path.string() + "' && '" KAVELORN_HEADLESS "' " +
                                 arguments + " < script.txt > out.txt 2> err.txt";
     const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(folder.path / "out.txt"),
-            Slurp(folder.path / "err.txt")};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+            testing::ReadWholeFile(folder.path / "out.txt"),
+            testing::ReadWholeFile(folder.path / "err.txt")};
   }
   testing::TemporaryFolder folder;
 };
@@ -75,7 +69,7 @@ TEST_F(HeadlessDriverTest, TheScriptMayBeAFile) {
 
 TEST_F(HeadlessDriverTest, WavWritesWhatTheSpeakerSounded) {
   EXPECT_EQ(Headless("--wav out.wav", "x").status, 0);
-  EXPECT_EQ(Slurp(folder.path / "out.wav").substr(0, 4), "RIFF");
+  EXPECT_EQ(testing::ReadWholeFile(folder.path / "out.wav").substr(0, 4), "RIFF");
   const Outcome unwritable = Headless("--wav no/such/folder/out.wav", "x");
   EXPECT_EQ(unwritable.status, 1);
   EXPECT_NE(unwritable.err.find("cannot write no/such/folder/out.wav"), std::string::npos);

@@ -13,13 +13,6 @@ namespace {
 using testing::TemporaryFolder;
 constexpr auto ErrorOf = testing::RuntimeErrorOf;
 
-std::string Contents(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 class FilesTest : public ::testing::Test {
  protected:
   TemporaryFolder folder;
@@ -34,9 +27,10 @@ TEST_F(FilesTest, LinesAreWrittenAsTheRowFileHoldsThem) {
   files.WriteTextLine(1, "01,02,13,14,25,26,33 ");
   files.WriteIntegerLine(1, 1);
   files.WriteTextLine(1, "3811152");
-  EXPECT_EQ(Contents(folder.path / "LOTTONR.FIL").size(), 65u) << "written before the close";
+  EXPECT_EQ(testing::ReadWholeFile(folder.path / "LOTTONR.FIL").size(), 65u)
+      << "written before the close";
   files.Close(1);
-  EXPECT_EQ(Contents(folder.path / "LOTTONR.FIL"),
+  EXPECT_EQ(testing::ReadWholeFile(folder.path / "LOTTONR.FIL"),
             " 2 \r\n03,08,11,15,23,34,35 \r\n01,02,13,14,25,26,33 \r\n 1 \r\n3811152\r\n");
 
   files.Open(1, "LOTTONR.FIL", FileMode::kInput);
@@ -55,14 +49,14 @@ TEST_F(FilesTest, NegativeAndZeroCounts) {
   files.WriteIntegerLine(2, 0);
   files.WriteIntegerLine(2, -3);
   files.CloseAll();
-  EXPECT_EQ(Contents(folder.path / "LOTTONR.FIL"), " 0 \r\n-3 \r\n");
+  EXPECT_EQ(testing::ReadWholeFile(folder.path / "LOTTONR.FIL"), " 0 \r\n-3 \r\n");
 }
 
 TEST_F(FilesTest, OutputEmptiesAnOldFileAndRandomAccessCreatesAMissingOne) {
   std::ofstream(folder.path / "OLD.FIL") << "old contents";
   files.Open(1, "OLD.FIL", FileMode::kOutput);
   files.Close(1);
-  EXPECT_EQ(Contents(folder.path / "OLD.FIL"), "");
+  EXPECT_EQ(testing::ReadWholeFile(folder.path / "OLD.FIL"), "");
   files.Open(1, "NEW.FIL", FileMode::kRandom);
   EXPECT_EQ(files.Length(1), 0);
   EXPECT_TRUE(std::filesystem::exists(folder.path / "NEW.FIL"));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -42,6 +43,14 @@ struct TestMachine {
   std::ostringstream out;
   platform::headless::HeadlessMachine headless;
 };
+
+// All the bytes of a file; empty when it cannot be read.
+inline std::string ReadWholeFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
 
 // A fresh, empty folder, removed with the object.
 struct TemporaryFolder {

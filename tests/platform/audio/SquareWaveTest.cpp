@@ -64,8 +64,7 @@ TEST(WavFile, SoundsAtTheirTimesWithTheRightPitchAndLength) {
   testing::TemporaryFolder folder;
   const auto path = folder.path / "out.wav";
   ASSERT_TRUE(WriteWav(path, events));
-  std::ifstream file(path, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string bytes = testing::ReadWholeFile(path);
   ASSERT_GE(bytes.size(), 44u);
   EXPECT_EQ(std::string(bytes.data(), 4), "RIFF");
   EXPECT_EQ(std::string(bytes.data() + 8, 8), "WAVEfmt ");
