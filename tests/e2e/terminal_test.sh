@@ -13,9 +13,20 @@ fail() {
   failures=$((failures + 1))
 }
 
-wait_for() {  # wait_for FILE-OR-TEXT: up to 5 s for a file to appear
-  for _ in $(seq 50); do
+wait_for() {  # wait_for FILE: up to 10 s for a file to appear
+  for _ in $(seq 100); do
     [ -e "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+shows() {  # shows SESSION LINE TEXT: up to 10 s for the pane's line (or any line, with 0) to read TEXT
+  local pane
+  for _ in $(seq 100); do
+    pane=$(tmux -L "$socket" capture-pane -t "$1" -p)
+    if [ "$2" = 0 ]; then grep -qF -- "$3" <<<"$pane" && return 0
+    else [ "$(sed -n "$2p" <<<"$pane")" = "$3" ] && return 0; fi
     sleep 0.1
   done
   return 1
@@ -45,13 +56,9 @@ run_case() {
 
   if [ "$name" = key ]; then  # a smaller window gets the notice; a larger one the centred grid
     tmux -L "$socket" resize-window -t "$name" -x 70 -y 20
-    sleep 0.3
-    tmux -L "$socket" capture-pane -t "$name" -p | grep -q "Nu är det 70 x 20" ||
-      fail "$name: no notice in a 70x20 window"
+    shows "$name" 0 "Nu är det 70 x 20" || fail "$name: no notice in a 70x20 window"
     tmux -L "$socket" resize-window -t "$name" -x 90 -y 27
-    sleep 0.3
-    [ "$(tmux -L "$socket" capture-pane -t "$name" -p | sed -n 13p)" = \
-      "                                  ║      KAVELORN      ║" ] ||
+    shows "$name" 13 "                                  ║      KAVELORN      ║" ||
       fail "$name: the grid is not centred in a 90x27 window"
   fi
 
@@ -82,14 +89,12 @@ suspend_case() {
     sleep 0.1
   done
   kill -TSTP "$pid"
-  sleep 0.5
+  shows suspend 0 Stopped || fail "suspend: the shell did not get the screen back"
   [ "$(ps -o stat= -p "$pid" | cut -c1)" = T ] || fail "suspend: the program did not stop"
-  tmux -L "$socket" capture-pane -t suspend -p | grep -q Stopped || fail "suspend: the shell did not get the screen back"
   tmux -L "$socket" send-keys -t suspend "fg" Enter
-  sleep 0.5
-  tmux -L "$socket" capture-pane -t suspend -p | grep -q "║      KAVELORN      ║" || fail "suspend: no redraw after fg"
+  shows suspend 0 "║      KAVELORN      ║" || fail "suspend: no redraw after fg"
   tmux -L "$socket" send-keys -t suspend x
-  sleep 0.3
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   tmux -L "$socket" send-keys -t suspend "stty -g > after" Enter
   wait_for "$dir/after" && sleep 0.2
   cmp -s "$dir/before" "$dir/after" || fail "suspend: terminal modes not restored"
