@@ -14,6 +14,12 @@ bool InsideScreen(int index) {
   return index >= 0 && index < Screen::kCells;
 }
 
+// Puts a character into a cell with the attribute, or with kKeepColours keeps the cell's own.
+void WriteCell(std::uint16_t& cell, char character, int attribute) {
+  const int kept = attribute == kKeepColours ? cell >> 8 : attribute;
+  cell = static_cast<std::uint16_t>(static_cast<std::uint8_t>(character) | kept << 8);
+}
+
 }  // namespace
 
 void TextScreen::InitVideo() {
@@ -36,11 +42,7 @@ void TextScreen::PrintAt(std::string_view text, int row, int column, int colour)
   const int attribute = colour & 0xFF;
   int index = CellIndex(row, column);
   for (const char character : text) {
-    if (InsideScreen(index)) {
-      const auto code = static_cast<std::uint8_t>(character);
-      const int kept = attribute == kKeepColours ? cells[index] >> 8 : attribute;
-      cells[index] = static_cast<std::uint16_t>(code | kept << 8);
-    }
+    if (InsideScreen(index)) WriteCell(cells[index], character, attribute);
     ++index;
   }
 }
@@ -50,9 +52,7 @@ void TextScreen::ClearBlock(int top, int left, int bottom, int right, int colour
   const int attribute = colour & 0xFF;
   for (int row = std::max(top, 1); row <= std::min(bottom, Screen::kRows); ++row) {
     for (int column = std::max(left, 1); column <= std::min(right, Screen::kColumns); ++column) {
-      auto& cell = cells[(row - 1) * Screen::kColumns + column - 1];
-      const int kept = attribute == kKeepColours ? cell >> 8 : attribute;
-      cell = static_cast<std::uint16_t>(' ' | kept << 8);
+      WriteCell(cells[(row - 1) * Screen::kColumns + column - 1], ' ', attribute);
     }
   }
 }
