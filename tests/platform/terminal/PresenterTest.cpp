@@ -10,6 +10,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "platform/Cp437.h"
@@ -24,10 +25,16 @@ class CellScreen : public Screen {
   void Present() override {}
 };
 
-// ncurses on one side of a pseudo-terminal, libvterm on the other.
+std::uint16_t Word(int character, int attribute) {
+  return static_cast<std::uint16_t>(character | attribute << 8);
+}
+
+// ncurses on one side of a pseudo-terminal, libvterm on the other, and a presenter showing a
+// screen of cells through it.
 class EmulatedTerminal {
  public:
-  EmulatedTerminal(const char* term, int lines, int columns) : lines_(lines), columns_(columns) {
+  EmulatedTerminal(const char* term, int lines, int columns, std::uint16_t every_cell)
+      : lines_(lines), columns_(columns) {
     std::setlocale(LC_CTYPE, "C.UTF-8");
     unsetenv("LINES");
     unsetenv("COLUMNS");
@@ -47,8 +54,10 @@ class EmulatedTerminal {
     mode_ = ChooseColourMode(has_colors(), COLORS, COLOR_PAIRS);
     vterm_ = vterm_new(lines, columns);
     vterm_set_utf8(vterm_, 1);
-    screen_ = vterm_obtain_screen(vterm_);
-    vterm_screen_reset(screen_, 1);
+    vterm_screen_ = vterm_obtain_screen(vterm_);
+    vterm_screen_reset(vterm_screen_, 1);
+    presenter_.emplace(output_, mode_);
+    screen.cells.fill(every_cell);
   }
   ~EmulatedTerminal() {
     endwin();
@@ -61,8 +70,31 @@ class EmulatedTerminal {
   }
 
   ColourMode mode() const { return mode_; }
-  std::FILE* output() const { return output_; }
 
+  // Presents the screen; the bytes that it wrote to the terminal.
+  std::size_t Show() {
+    presenter_->Present(screen);
+    return Pump();
+  }
+
+  VTermScreenCell CellAt(int row, int column) {
+    VTermScreenCell cell{};
+    vterm_screen_get_cell(vterm_screen_, VTermPos{row, column}, &cell);
+    return cell;
+  }
+
+  std::string Line(int row) {
+    std::string text;
+    for (int column = 0; column < columns_; ++column) {
+      const auto cell = CellAt(row, column);
+      AppendUtf8(text, cell.chars[0] == 0 ? U' ' : cell.chars[0]);
+    }
+    return text;
+  }
+
+  CellScreen screen;
+
+ private:
   // Feeds the emulator everything written so far; returns how many bytes that was.
   std::size_t Pump() {
     std::size_t total = 0;
@@ -77,22 +109,6 @@ class EmulatedTerminal {
     return total;
   }
 
-  VTermScreenCell CellAt(int row, int column) {
-    VTermScreenCell cell{};
-    vterm_screen_get_cell(screen_, VTermPos{row, column}, &cell);
-    return cell;
-  }
-
-  std::string Line(int row) {
-    std::string text;
-    for (int column = 0; column < columns_; ++column) {
-      const auto cell = CellAt(row, column);
-      AppendUtf8(text, cell.chars[0] == 0 ? U' ' : cell.chars[0]);
-    }
-    return text;
-  }
-
- private:
   int lines_, columns_;
   int master_ = -1, slave_ = -1;
   std::FILE* output_ = nullptr;
@@ -100,26 +116,20 @@ class EmulatedTerminal {
   ::screen* curses_ = nullptr;
   ColourMode mode_ = ColourMode::kMonochrome;
   VTerm* vterm_ = nullptr;
-  VTermScreen* screen_ = nullptr;
+  VTermScreen* vterm_screen_ = nullptr;
+  std::optional<Presenter> presenter_;
 };
 
 int Indexed(const VTermColor& colour) {
   return VTERM_COLOR_IS_INDEXED(&colour) ? colour.indexed.idx : -1;
 }
 
-std::uint16_t Word(int character, int attribute) {
-  return static_cast<std::uint16_t>(character | attribute << 8);
-}
-
 TEST(Presenter, EveryByteShowsItsGlyphAndNoneActsAsAControl) {
-  EmulatedTerminal terminal("xterm-256color", 25, 80);
-  Presenter presenter(terminal.output(), terminal.mode());
-  CellScreen screen;
+  EmulatedTerminal terminal("xterm-256color", 25, 80, Word(' ', 0x07));
   for (int index = 0; index < Screen::kCells; ++index) {
-    screen.cells[index] = Word(index < 256 ? index : 'x', 0x07);
+    terminal.screen.cells[index] = Word(index < 256 ? index : 'x', 0x07);
   }
-  presenter.Present(screen);
-  terminal.Pump();
+  terminal.Show();
   for (int code = 0; code < 256; ++code) {
     const auto cell = terminal.CellAt(code / 80, code % 80);
     const char32_t shown = cell.chars[0] == 0 ? U' ' : cell.chars[0];
@@ -129,16 +139,12 @@ TEST(Presenter, EveryByteShowsItsGlyphAndNoneActsAsAControl) {
 }
 
 TEST(Presenter, PcColoursAndBlinkIn256Colours) {
-  EmulatedTerminal terminal("xterm-256color", 25, 80);
+  EmulatedTerminal terminal("xterm-256color", 25, 80, Word(' ', 0x07));
   ASSERT_EQ(terminal.mode(), ColourMode::k256);
-  Presenter presenter(terminal.output(), terminal.mode());
-  CellScreen screen;
-  screen.cells.fill(Word(' ', 0x07));
-  screen.cells[0] = Word(0xC9, 0x1E);  // ╔ yellow on blue
-  screen.cells[1] = Word('A', 0x74);   // red on light grey
-  screen.cells[2] = Word('B', 0x9E);   // blinking yellow on blue
-  presenter.Present(screen);
-  terminal.Pump();
+  terminal.screen.cells[0] = Word(0xC9, 0x1E);  // ╔ yellow on blue
+  terminal.screen.cells[1] = Word('A', 0x74);   // red on light grey
+  terminal.screen.cells[2] = Word('B', 0x9E);   // blinking yellow on blue
+  terminal.Show();
   const auto frame = terminal.CellAt(0, 0);
   EXPECT_EQ(frame.chars[0], U'╔');
   EXPECT_EQ(Indexed(frame.fg), 227);
@@ -151,15 +157,11 @@ TEST(Presenter, PcColoursAndBlinkIn256Colours) {
 }
 
 TEST(Presenter, BoldForBrightForegroundsWithEightColours) {
-  EmulatedTerminal terminal("xterm", 25, 80);
+  EmulatedTerminal terminal("xterm", 25, 80, Word(' ', 0x07));
   ASSERT_EQ(terminal.mode(), ColourMode::k8);
-  Presenter presenter(terminal.output(), terminal.mode());
-  CellScreen screen;
-  screen.cells.fill(Word(' ', 0x07));
-  screen.cells[0] = Word('Y', 0x1E);
-  screen.cells[1] = Word('g', 0x17);
-  presenter.Present(screen);
-  terminal.Pump();
+  terminal.screen.cells[0] = Word('Y', 0x1E);
+  terminal.screen.cells[1] = Word('g', 0x17);
+  terminal.Show();
   const auto yellow = terminal.CellAt(0, 0);
   EXPECT_EQ(Indexed(yellow.fg), 3);
   EXPECT_EQ(Indexed(yellow.bg), 4);
@@ -168,13 +170,9 @@ TEST(Presenter, BoldForBrightForegroundsWithEightColours) {
 }
 
 TEST(Presenter, TheGridIsCentredInTheBorderColour) {
-  EmulatedTerminal terminal("xterm-256color", 29, 90);
-  Presenter presenter(terminal.output(), terminal.mode());
-  CellScreen screen;
-  screen.cells.fill(Word('.', 0x07));
-  screen.border = 1;
-  presenter.Present(screen);
-  terminal.Pump();
+  EmulatedTerminal terminal("xterm-256color", 29, 90, Word('.', 0x07));
+  terminal.screen.border = 1;
+  terminal.Show();
   EXPECT_EQ(terminal.CellAt(2, 5).chars[0], U'.') << "top-left cell at line 2, column 5";
   EXPECT_EQ(terminal.CellAt(26, 84).chars[0], U'.') << "bottom-right cell";
   EXPECT_EQ(Indexed(terminal.CellAt(0, 0).bg), 19) << "the border is blue";
@@ -183,29 +181,19 @@ TEST(Presenter, TheGridIsCentredInTheBorderColour) {
 }
 
 TEST(Presenter, OnlyChangedCellsAreWritten) {
-  EmulatedTerminal terminal("xterm-256color", 25, 80);
-  Presenter presenter(terminal.output(), terminal.mode());
-  CellScreen screen;
-  screen.cells.fill(Word('#', 0x1E));
-  presenter.Present(screen);
-  const std::size_t first = terminal.Pump();
-  presenter.Present(screen);
-  EXPECT_EQ(terminal.Pump(), 0u) << "an unchanged frame writes nothing";
-  screen.cells[1000] = Word('*', 0x1E);
-  presenter.Present(screen);
-  const std::size_t one_cell = terminal.Pump();
+  EmulatedTerminal terminal("xterm-256color", 25, 80, Word('#', 0x1E));
+  const std::size_t first = terminal.Show();
+  EXPECT_EQ(terminal.Show(), 0u) << "an unchanged frame writes nothing";
+  terminal.screen.cells[1000] = Word('*', 0x1E);
+  const std::size_t one_cell = terminal.Show();
   EXPECT_GT(first, 2000u);
   EXPECT_LT(one_cell, 100u);
   EXPECT_EQ(terminal.CellAt(12, 40).chars[0], U'*');
 }
 
 TEST(Presenter, ASmallTerminalGetsANoticeAndGrowingRedraws) {
-  EmulatedTerminal terminal("xterm-256color", 20, 70);
-  Presenter presenter(terminal.output(), terminal.mode());
-  CellScreen screen;
-  screen.cells.fill(Word('#', 0x1E));
-  presenter.Present(screen);
-  terminal.Pump();
+  EmulatedTerminal terminal("xterm-256color", 20, 70, Word('#', 0x1E));
+  terminal.Show();
   EXPECT_NE(terminal.Line(0).find("80 x 25"), std::string::npos) << terminal.Line(0);
   EXPECT_NE(terminal.Line(1).find("Nu är det 70 x 20"), std::string::npos) << terminal.Line(1);
 }
