@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/Kavelorn.h"
 #include "platform/audio/WavFile.h"
@@ -100,7 +101,9 @@ int main(int argc, char** argv) {
   if (error) return Usage("no current directory: " + error.message());
   platform::headless::HeadlessMachine headless(std::move(script.steps), command.options, std::cout,
                                                platform::Drives::AllIn(here));
-  app::Kavelorn program(headless.machine());
+  std::vector<std::filesystem::path> library_folders;
+  if (command.library_dir) library_folders.push_back(*command.library_dir);
+  app::Kavelorn program(headless.machine(), std::move(library_folders));
   std::string_view how = "program ended";
   bool reported = false;
   try {

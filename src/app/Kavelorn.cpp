@@ -1,18 +1,47 @@
 #include "app/Kavelorn.h"
 
-#include "runtime/Cp437Text.h"
+#include <array>
+
 #include "runtime/FatalReport.h"
+#include "runtime/Timer.h"
+#include "screens/Transitions.h"
 
 namespace kavelorn::app {
+namespace {
 
-using namespace runtime::literals;
+std::vector<std::filesystem::path> LibraryFolders(const platform::Drives& drives,
+                                                  std::vector<std::filesystem::path> others) {
+  others.insert(others.begin(), drives.CurrentDirectory());
+  return others;
+}
 
-Kavelorn::Kavelorn(platform::Machine& machine)
-    : machine_(machine), console_(machine), text_screen_(machine.screen) {}
+// The menu answers any other key with a low and a higher tone: frequency and clock ticks.
+struct MenuTone {
+  double frequency_hz;
+  double ticks;
+};
+constexpr std::array<MenuTone, 2> kWrongKeyTones = {{{524, 4}, {640, 6}}};
+
+constexpr std::string_view kMenuChoices = "12345";
+constexpr int kMenuColour = 14;
+// The farewell stays this long before the blue screen it leaves behind.
+constexpr double kFarewellSeconds = 3;
+
+}  // namespace
+
+Kavelorn::Kavelorn(platform::Machine& machine, std::vector<std::filesystem::path> library_folders)
+    : machine_(machine),
+      console_(machine),
+      sound_(machine),
+      text_screen_(machine.screen),
+      screen_blocks_(text_screen_, machine.clock),
+      screen_commands_(console_, sound_, screen_blocks_,
+                       LibraryFolders(machine.drives, std::move(library_folders))) {}
 
 std::optional<runtime::RuntimeError> Kavelorn::Run() {
   try {
     StartUp();
+    RunMenu();
     return std::nullopt;
   } catch (const runtime::RuntimeError& error) {
     return error;
@@ -23,17 +52,67 @@ void Kavelorn::ShowFatalReport(const runtime::RuntimeError& error) {
   runtime::ShowFatalReport(console_, machine_.clock, error);
 }
 
-// Until the menu is built: a black screen with the program's name, and a key to end.
 void Kavelorn::StartUp() {
-  constexpr int kTitleColour = 0x1E;  // yellow on blue
+  // The cursor shows only where the player types.
+  console_.ShowCursor(false);
+  screen_commands_.RunScreenCommand("LOAD KAVELORN.QSL");
   console_.SetColours(0, 0, 0);
   console_.Clear();
-  console_.ShowCursor(false);
-  text_screen_.PrintAt("╔════════════════════╗"_cp437, 11, 30, kTitleColour);
-  text_screen_.PrintAt("║      KAVELORN      ║"_cp437, 12, 30, kTitleColour);
-  text_screen_.PrintAt("╚════════════════════╝"_cp437, 13, 30, kTitleColour);
-  text_screen_.PrintAt("Tryck på en tangent"_cp437, 15, 31, 14);
+}
+
+void Kavelorn::RunMenu() {
+  for (;;) {
+    screen_commands_.RunScreenCommand("DISPLAY KV0");
+    screens::SlideInFromBottom(screen_blocks_, screen_commands_.Buffer(), 0);
+    console_.SetForeground(kMenuColour);
+    switch (ReadMenuChoice()) {
+      case '1':
+        CreateRowFile();
+        break;
+      case '2':
+        draw_count_ = 1;
+        RunCheck();
+        break;
+      case '3':
+        draw_count_ = 2;
+        RunCheck();
+        break;
+      case '4':
+        ShowInformation();
+        break;
+      case '5':
+        Farewell();
+        return;
+    }
+  }
+}
+
+char Kavelorn::ReadMenuChoice() {
+  for (;;) {
+    const char key = static_cast<char>(console_.ReadKey().character);
+    if (key != 0 && kMenuChoices.find(key) != std::string_view::npos) return key;
+    for (const MenuTone& tone : kWrongKeyTones) sound_.Tone(tone.frequency_hz, tone.ticks);
+  }
+}
+
+// The row file dialogue is not built yet: back to the menu.
+void Kavelorn::CreateRowFile() {}
+
+// The check run is not built yet: back to the menu.
+void Kavelorn::RunCheck() {}
+
+void Kavelorn::ShowInformation() {
+  screen_commands_.RunScreenCommand("DISPLAY KV1");
+  screens::SlideInFromTop(screen_blocks_, screen_commands_.Buffer(), 0);
   console_.ReadKey();
+}
+
+void Kavelorn::Farewell() {
+  screen_commands_.RunScreenCommand("DISPLAY KV5");
+  screens::SlideInFromSides(screen_blocks_, screen_commands_.Buffer(), 0);
+  runtime::Pause(machine_.clock, kFarewellSeconds, runtime::PauseEnd::kMoreThan);
+  console_.SetColours(14, 1, 1);
+  console_.Clear();
 }
 
 }  // namespace kavelorn::app

@@ -1,18 +1,25 @@
 // The program: every subsystem and the shared state, built on one machine.
 #pragma once
 
+#include <filesystem>
 #include <optional>
+#include <vector>
 
+#include "console/ScreenBlocks.h"
 #include "console/TextScreen.h"
 #include "platform/Machine.h"
 #include "runtime/Console.h"
 #include "runtime/RuntimeError.h"
+#include "runtime/Sound.h"
+#include "screens/ScreenCommands.h"
 
 namespace kavelorn::app {
 
 class Kavelorn {
  public:
-  explicit Kavelorn(platform::Machine& machine);
+  // The screen library is looked for in the current directory, then in library_folders.
+  explicit Kavelorn(platform::Machine& machine,
+                    std::vector<std::filesystem::path> library_folders = {});
 
   // Runs the program until it ends; the run-time error that ended it, if one did.
   std::optional<runtime::RuntimeError> Run();
@@ -21,10 +28,22 @@ class Kavelorn {
 
  private:
   void StartUp();
+  // The main menu, until the farewell.
+  void RunMenu();
+  char ReadMenuChoice();
+  void CreateRowFile();
+  void RunCheck();
+  void ShowInformation();
+  void Farewell();
 
   platform::Machine& machine_;
   runtime::Console console_;
+  runtime::Sound sound_;
   console::TextScreen text_screen_;
+  console::ScreenBlocks screen_blocks_;
+  screens::ScreenCommands screen_commands_;
+  // The number of draws of the next check run.
+  int draw_count_ = 1;
 };
 
 }  // namespace kavelorn::app

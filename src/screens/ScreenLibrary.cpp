@@ -30,18 +30,6 @@ std::optional<std::filesystem::path> FindLibraryFile(
   return std::nullopt;
 }
 
-// The entry's name from its own name words, without trailing blanks.
-std::string EntryName(const ScreenLibrary& library, long entry) {
-  std::string name;
-  for (long word = 0; word < kNameWords; ++word) {
-    const int code = library.Word(EntryWord(entry) + kNameWord + word);
-    if (code == 0) break;
-    if (code > 0xFF || code < 0) throw RuntimeError(ErrorCode::kIllegalFunctionCall);
-    name.push_back(static_cast<char>(code));
-  }
-  return runtime::TrimRight(name);
-}
-
 }  // namespace
 
 std::int16_t ScreenLibrary::Word(long index) const {
@@ -52,7 +40,12 @@ std::int16_t ScreenLibrary::Word(long index) const {
 bool LoadScreenLibrary(std::span<const std::filesystem::path> folders, ScreenLibrary& library) {
   const auto path = FindLibraryFile(folders);
   if (!path) return false;
-  runtime::MemoryImage image(*path);
+  library = ReadScreenLibrary(*path);
+  return true;
+}
+
+ScreenLibrary ReadScreenLibrary(const std::filesystem::path& file) {
+  runtime::MemoryImage image(file);
   const double highest = runtime::RoundToNearest(static_cast<double>(image.Length()) / 2 + 2);
   if (highest > kHighestIndex) throw RuntimeError(ErrorCode::kOutOfMemory);
   std::vector<std::uint16_t> words(static_cast<std::size_t>(highest) + 1, 0);
@@ -61,8 +54,18 @@ bool LoadScreenLibrary(std::span<const std::filesystem::path> folders, ScreenLib
   for (std::size_t byte = 0; byte < data.size(); ++byte) {
     words[byte / 2] |= static_cast<std::uint16_t>(data[byte] << (byte % 2 * 8));
   }
-  library = ScreenLibrary(std::move(words));
-  return true;
+  return ScreenLibrary(std::move(words));
+}
+
+std::string EntryName(const ScreenLibrary& library, long entry) {
+  std::string name;
+  for (long word = 0; word < kNameWords; ++word) {
+    const int code = library.Word(EntryWord(entry) + kNameWord + word);
+    if (code == 0) break;
+    if (code > 0xFF || code < 0) throw RuntimeError(ErrorCode::kIllegalFunctionCall);
+    name.push_back(static_cast<char>(code));
+  }
+  return runtime::TrimRight(name);
 }
 
 std::optional<int> FindScreen(std::string& name, const ScreenLibrary& library) {

@@ -37,13 +37,19 @@ class ScreenLibrary {
 };
 
 // Reads the library file from the first of the folders that holds it into library. False, and
-// the library unchanged, when none holds it. A file shorter than its header says is Bad file
-// mode; one too long for word indices to reach is Out of memory.
+// the library unchanged, when none holds it.
 bool LoadScreenLibrary(std::span<const std::filesystem::path> folders, ScreenLibrary& library);
+// A library file's words: as many as half the file's length and two more, to the nearest
+// whole number, the data laid in from word 0. A file shorter than its header says is Bad file
+// mode; one too long for 16-bit indices to reach its words is Out of memory.
+ScreenLibrary ReadScreenLibrary(const std::filesystem::path& file);
+
+// The name of entry i (from 1), from its own name words, without trailing blanks. A name word
+// outside 0-255 is Illegal function call.
+std::string EntryName(const ScreenLibrary& library, long entry);
 
 // The number (from 1) of the first entry named name, or nothing. The leading blanks of name
 // are removed in the caller's variable; its trailing blanks stay, those of entry names do not.
-// A name word outside 0-255 is Illegal function call.
 std::optional<int> FindScreen(std::string& name, const ScreenLibrary& library);
 
 // Copies the cells of the screen named name into the buffer from word 0 on; words past its

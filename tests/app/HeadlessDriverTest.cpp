@@ -1,34 +1,22 @@
 // kavelorn-headless from the outside: its command line, script errors, snapshots, exit status.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
-#include "support/TestMachine.h"
+#include "support/HeadlessRun.h"
 
 namespace kavelorn {
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
+using testing::Outcome;
 
 class HeadlessDriverTest : public ::testing::Test {
  protected:
-  // Runs the driver in the test's folder with the script on standard input.
+  // The driver in the test's folder, with the screen library of the build.
   Outcome Headless(const std::string& arguments, const std::string& script) {
-    std::ofstream(folder.path / "script.txt", std::ios::binary) << script;
-    const std::string command = "cd '" + folder.path.string() + "' && '" KAVELORN_HEADLESS "' " +
-                                arguments + " < script.txt > out.txt 2> err.txt";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-            testing::ReadWholeFile(folder.path / "out.txt"),
-            testing::ReadWholeFile(folder.path / "err.txt")};
+    return testing::RunHeadless(folder.path,
+                                "--library-dir '" KAVELORN_LIBRARY_DIR "' " + arguments, script);
   }
   testing::TemporaryFolder folder;
 };
@@ -38,18 +26,19 @@ int Lines(const std::string& text) {
 }
 
 TEST_F(HeadlessDriverTest, ASnapThenTheEnd) {
-  const Outcome run = Headless("", "<snap>x");
+  const Outcome run = Headless("", "<snap>5");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out.rfind("--- snap 1 t=43200.00 waiting for a key\n", 0), 0u) << run.out;
-  EXPECT_NE(run.out.find("\n--- end t=43200.00 program ended\n"), std::string::npos);
+  EXPECT_EQ(run.out.rfind("--- snap 1 t=43200.31 waiting for a key\n╔═══", 0), 0u) << run.out;
+  EXPECT_NE(run.out.find("\n--- end t=43203.84 program ended\n"), std::string::npos);
   EXPECT_EQ(Lines(run.out), 2 * 26);
-  EXPECT_NE(run.out.find("║      KAVELORN      ║"), std::string::npos) << "UTF-8 glyphs";
+  EXPECT_NE(run.out.find("Rättning av Lotto- och Jokerkuponger"), std::string::npos)
+      << "UTF-8 glyphs";
 }
 
 TEST_F(HeadlessDriverTest, TheScriptRunsOutWhileTheProgramWaits) {
   const Outcome run = Headless("--clock 86399.5", "");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out.rfind("--- end t=86399.50 waiting for a key\n", 0), 0u) << run.out;
+  EXPECT_EQ(run.out.rfind("--- end t=86399.81 waiting for a key\n", 0), 0u) << run.out;
 }
 
 TEST_F(HeadlessDriverTest, AttributesAfterEachPicture) {
@@ -57,8 +46,11 @@ TEST_F(HeadlessDriverTest, AttributesAfterEachPicture) {
   EXPECT_EQ(Lines(run.out), 2 * (26 + 26));
   const auto attributes = run.out.find("--- attrs\n");
   ASSERT_NE(attributes, std::string::npos);
-  EXPECT_EQ(run.out.substr(attributes + 10, 161), std::string(160, '0') + "\n");
-  EXPECT_NE(run.out.find("1e1e1e"), std::string::npos) << "the yellow on blue title";
+  EXPECT_EQ(run.out.substr(attributes + 10, 161), [] {
+    std::string frame;
+    for (int column = 0; column < 80; ++column) frame += "1b";
+    return frame + "\n";
+  }()) << "the top line of the menu's frame, light cyan on blue";
 }
 
 TEST_F(HeadlessDriverTest, TheScriptMayBeAFile) {
@@ -68,9 +60,9 @@ TEST_F(HeadlessDriverTest, TheScriptMayBeAFile) {
 }
 
 TEST_F(HeadlessDriverTest, WavWritesWhatTheSpeakerSounded) {
-  EXPECT_EQ(Headless("--wav out.wav", "x").status, 0);
+  EXPECT_EQ(Headless("--wav out.wav", "x5").status, 0);
   EXPECT_EQ(testing::ReadWholeFile(folder.path / "out.wav").substr(0, 4), "RIFF");
-  const Outcome unwritable = Headless("--wav no/such/folder/out.wav", "x");
+  const Outcome unwritable = Headless("--wav no/such/folder/out.wav", "5");
   EXPECT_EQ(unwritable.status, 1);
   EXPECT_NE(unwritable.err.find("cannot write no/such/folder/out.wav"), std::string::npos);
 }

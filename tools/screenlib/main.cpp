@@ -1,0 +1,119 @@
+// screenlib: the screen library compiler. Builds a library file from screen sources, unpacks a
+// library into sources that build the same bytes again, and checks a library file.
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "LibraryCheck.h"
+#include "LibraryFile.h"
+#include "Manifest.h"
+#include "ScreenSource.h"
+
+namespace {
+
+using namespace kavelorn::screenlib;
+namespace fs = std::filesystem;
+
+constexpr int kFailed = 1;
+constexpr int kUsageError = 2;
+constexpr const char* kManifestFile = "library.txt";
+
+class ToolError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+int Usage() {
+  std::cerr << "usage: screenlib build MANIFEST LIBRARY   sources to a library file\n"
+               "       screenlib unpack LIBRARY FOLDER   a library file to sources\n"
+               "       screenlib check LIBRARY           what the program makes of a library\n";
+  return kUsageError;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw ToolError("cannot read " + path.string() + ": " + std::strerror(errno));
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+// Writes beside the target and renames, so a failed run leaves no half-written file.
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  const fs::path temporary = path.string() + ".tmp";
+  {
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!file.flush()) {
+      throw ToolError("cannot write " + temporary.string() + ": " + std::strerror(errno));
+    }
+  }
+  fs::rename(temporary, path);
+}
+
+int Build(const fs::path& manifest_path, const fs::path& output) {
+  const Manifest manifest = ParseManifest(ReadFile(manifest_path), manifest_path.string());
+  LibraryContents library{manifest.header, {}};
+  for (const std::string& name : manifest.screen_files) {
+    const fs::path source = manifest_path.parent_path() / name;
+    library.screens.push_back(ParseScreenSource(ReadFile(source), source.string()));
+  }
+  WriteFile(output, BuildLibrary(library));
+  return 0;
+}
+
+// A file name for a screen: its own name when that is a plain one not yet taken.
+std::string SourceName(const std::string& name, std::size_t index, std::set<std::string>& taken) {
+  bool plain = !name.empty();
+  for (const char c : name)
+    plain = plain && (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-');
+  std::string lower;
+  for (const char c : name)
+    lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  std::string file =
+      plain && taken.insert(lower).second ? name : "screen-" + std::to_string(index + 1);
+  return file + ".screen";
+}
+
+int Unpack(const fs::path& library_path, const fs::path& folder) {
+  const LibraryContents library = UnpackLibrary(ReadFile(library_path));
+  fs::create_directories(folder);
+  Manifest manifest{library.header, {}};
+  std::set<std::string> taken;
+  for (std::size_t i = 0; i < library.screens.size(); ++i) {
+    const std::string file = SourceName(library.screens[i].name, i, taken);
+    WriteFile(folder / file, WriteScreenSource(library.screens[i]));
+    manifest.screen_files.push_back(file);
+  }
+  WriteFile(folder / kManifestFile, WriteManifest(manifest));
+  return 0;
+}
+
+int Check(const fs::path& library_path) {
+  const CheckReport report = CheckLibrary(library_path);
+  for (const std::string& line : report.lines) std::cout << line << '\n';
+  for (const std::string& warning : report.warnings) std::cout << "warning: " << warning << '\n';
+  for (const std::string& problem : report.problems) std::cout << "problem: " << problem << '\n';
+  if (report.problems.empty()) std::cout << "ok\n";
+  return report.problems.empty() ? 0 : kFailed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string command = argc > 1 ? argv[1] : "";
+  try {
+    if (command == "build" && argc == 4) return Build(argv[2], argv[3]);
+    if (command == "unpack" && argc == 4) return Unpack(argv[2], argv[3]);
+    if (command == "check" && argc == 3) return Check(argv[2]);
+  } catch (const std::exception& error) {
+    std::cerr << "screenlib: " << error.what() << '\n';
+    return kFailed;
+  }
+  return Usage();
+}
