@@ -20,7 +20,7 @@ def snapshots(lines):
     """(text rows, attribute rows) for every snapshot printed with --attrs."""
     i = 0
     while i < len(lines):
-        if lines[i].startswith("--- snap") or lines[i].startswith("--- end"):
+        if lines[i].startswith(("--- snap", "--- end", "--- screen")):
             text = [row.ljust(COLUMNS) for row in lines[i + 1:i + 1 + ROWS]]
             assert lines[i + 1 + ROWS] == "--- attrs", "run kavelorn-headless with --attrs"
             attrs = lines[i + 2 + ROWS:i + 2 + 2 * ROWS]

@@ -196,46 +196,42 @@ ScreenPicture ParseScreenSource(std::string_view source, const std::string& file
   if (!name) in.Fail(0, "the screen has no name line");
   if (!first_key) in.Fail(0, "the legend has no colours");
 
-  const std::size_t lines = (cells + kLineCells - 1) / kLineCells;
-  const auto width = [&](std::size_t line) {
-    return std::min(kLineCells, cells - line * kLineCells);
-  };
   ScreenPicture screen{*name, std::vector<std::uint16_t>(cells, ' ')};
-  for (std::size_t line = 0; line < lines; ++line) {
-    if (in.AtEnd())
-      in.FailAtEnd("the text layer has " + std::to_string(line) + " lines, the screen " +
-                   std::to_string(lines));
-    const std::u32string& text = in.Take();
-    if (text.size() > width(line))
-      in.Fail(static_cast<int>(width(line)) + 1, "the line is longer than the screen is wide");
-    for (std::size_t column = 0; column < text.size(); ++column) {
-      const auto byte = ByteOfGlyph(text[column]);
-      if (!byte)
-        in.Fail(static_cast<int>(column) + 1,
-                "code page 437 has no " + Utf8(text.substr(column, 1)));
-      screen.cells[line * kLineCells + column] = *byte;
+  const std::size_t lines = (cells + kLineCells - 1) / kLineCells;
+  // Each cell of a layer line, the line's missing ones as the character filler.
+  const auto read_layer = [&](std::string_view layer, char32_t filler, const auto& set_cell) {
+    for (std::size_t line = 0; line < lines; ++line) {
+      if (in.AtEnd()) {
+        in.FailAtEnd("the " + std::string(layer) + " layer has " + std::to_string(line) +
+                     " lines, the screen " + std::to_string(lines));
+      }
+      const std::u32string& text = in.Take();
+      const std::size_t width = std::min(kLineCells, cells - line * kLineCells);
+      if (text.size() > width) {
+        in.Fail(static_cast<int>(width) + 1, "the line is longer than the screen is wide");
+      }
+      for (std::size_t column = 0; column < width; ++column) {
+        set_cell(screen.cells[line * kLineCells + column],
+                 column < text.size() ? text[column] : filler, static_cast<int>(column) + 1);
+      }
     }
-  }
+  };
+  read_layer("text", U' ', [&](std::uint16_t& cell, char32_t glyph, int column) {
+    const auto byte = ByteOfGlyph(glyph);
+    if (!byte) in.Fail(column, "code page 437 has no " + Utf8(std::u32string(1, glyph)));
+    cell = *byte;
+  });
   if (in.AtEnd() || in.Take() != U"colours") {
     in.Fail(
         0, "after the text layer's " + std::to_string(lines) + " lines comes the line \"colours\"");
   }
-  for (std::size_t line = 0; line < lines; ++line) {
-    if (in.AtEnd())
-      in.FailAtEnd("the colours layer has " + std::to_string(line) + " lines, the screen " +
-                   std::to_string(lines));
-    const std::u32string& keys = in.Take();
-    if (keys.size() > width(line))
-      in.Fail(static_cast<int>(width(line)) + 1, "the line is longer than the screen is wide");
-    for (std::size_t column = 0; column < width(line); ++column) {
-      const char32_t key = column < keys.size() ? keys[column] : *first_key;
-      const auto found = legend.find(key);
-      if (found == legend.end())
-        in.Fail(static_cast<int>(column) + 1,
-                "the key " + Utf8(std::u32string(1, key)) + " is not in the legend");
-      screen.cells[line * kLineCells + column] |= static_cast<std::uint16_t>(found->second << 8);
+  read_layer("colours", *first_key, [&](std::uint16_t& cell, char32_t key, int column) {
+    const auto found = legend.find(key);
+    if (found == legend.end()) {
+      in.Fail(column, "the key " + Utf8(std::u32string(1, key)) + " is not in the legend");
     }
-  }
+    cell |= static_cast<std::uint16_t>(found->second << 8);
+  });
   while (!in.AtEnd()) {
     if (!Trim(in.Take()).empty()) in.Fail(1, "nothing may follow the colours layer");
   }

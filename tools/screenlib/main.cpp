@@ -1,5 +1,6 @@
 // screenlib: the screen library compiler. Builds a library file from screen sources, unpacks a
-// library into sources that build the same bytes again, and checks a library file.
+// library into sources that build the same bytes again, checks a library file, and shows a
+// screen of it as kavelorn-headless shows the display.
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -13,9 +14,14 @@
 #include "LibraryFile.h"
 #include "Manifest.h"
 #include "ScreenSource.h"
+#include "platform/headless/HeadlessMachine.h"
+#include "platform/headless/Snapshot.h"
+#include "runtime/RuntimeError.h"
+#include "screens/ScreenLibrary.h"
 
 namespace {
 
+using namespace kavelorn;
 using namespace kavelorn::screenlib;
 namespace fs = std::filesystem;
 
@@ -29,9 +35,11 @@ class ToolError : public std::runtime_error {
 };
 
 int Usage() {
-  std::cerr << "usage: screenlib build MANIFEST LIBRARY   sources to a library file\n"
-               "       screenlib unpack LIBRARY FOLDER   a library file to sources\n"
-               "       screenlib check LIBRARY           what the program makes of a library\n";
+  std::cerr
+      << "usage: screenlib build MANIFEST LIBRARY   sources to a library file\n"
+         "       screenlib unpack LIBRARY FOLDER   a library file to sources\n"
+         "       screenlib check LIBRARY           what the program makes of a library\n"
+         "       screenlib show LIBRARY NAME       a screen as a kavelorn-headless snapshot\n";
   return kUsageError;
 }
 
@@ -103,6 +111,22 @@ int Check(const fs::path& library_path) {
   return report.problems.empty() ? 0 : kFailed;
 }
 
+// The screen as the display shows it after the program has displayed it on a blank display.
+int Show(const fs::path& library_path, std::string name) {
+  try {
+    const screens::ScreenLibrary library = screens::ReadScreenLibrary(library_path);
+    screens::ScreenBuffer buffer{};
+    if (!screens::CopyScreenToBuffer(name, library, buffer)) throw ToolError("no screen " + name);
+    kavelorn::platform::headless::VirtualScreen screen;
+    std::copy(buffer.begin(), buffer.begin() + screen.cells.size(), screen.cells.begin());
+    kavelorn::platform::headless::WriteSnapshot(std::cout, "--- screen " + name, screen, true);
+  } catch (const kavelorn::runtime::RuntimeError& error) {
+    throw ToolError(library_path.string() + ": the program stops with error " +
+                    std::to_string(error.number()) + ", " + error.what());
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,6 +135,7 @@ int main(int argc, char** argv) {
     if (command == "build" && argc == 4) return Build(argv[2], argv[3]);
     if (command == "unpack" && argc == 4) return Unpack(argv[2], argv[3]);
     if (command == "check" && argc == 3) return Check(argv[2]);
+    if (command == "show" && argc == 4) return Show(argv[2], argv[3]);
   } catch (const std::exception& error) {
     std::cerr << "screenlib: " << error.what() << '\n';
     return kFailed;
