@@ -4,36 +4,9 @@
 # SIGTERM, SIGHUP or SIGINT the terminal is as it was before.
 set -euo pipefail
 program=$(realpath "$1")
-socket="kavelorn-e2e-$$"
-work=$(mktemp -d)
-trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
-failures=0
+source "$(dirname "$0")/tmux_helpers.sh"
 title="Rättning av Lotto- och Jokerkuponger"
 menu_row10="║                     $title                     ║"
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-wait_for() {  # wait_for FILE: up to 10 s for a file to appear
-  for _ in $(seq 100); do
-    [ -e "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-shows() {  # shows SESSION LINE TEXT: up to 10 s for the pane's line (or any line, with 0) to read TEXT
-  local pane
-  for _ in $(seq 100); do
-    pane=$(tmux -L "$socket" capture-pane -t "$1" -p)
-    if [ "$2" = 0 ]; then grep -qF -- "$3" <<<"$pane" && return 0
-    else [ "$(sed -n "$2p" <<<"$pane")" = "$3" ] && return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
 
 # run_case NAME ACTION EXPECTED_STATUS: start the program in a pane whose shell records the
 # terminal modes before and after it, act on it, and check what it left.

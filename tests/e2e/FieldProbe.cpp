@@ -1,0 +1,55 @@
+// A field of the field editor in this terminal, for the terminal test: edits a 21-wide field
+// holding the text of the first argument at row 11, column 1, then shows what the editor
+// returned on row 13, writes it to the file of the second argument and waits for a key.
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "console/FieldEditor.h"
+#include "platform/terminal/TerminalMachine.h"
+#include "runtime/Console.h"
+
+namespace {
+
+using namespace kavelorn;
+
+// The terminal test has no use for sound.
+class SilentSpeaker : public platform::Speaker {
+ public:
+  void Tone(double, platform::Clock::Duration) override {}
+  void Bell() override {}
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: field_probe TEXT RESULT-FILE\n";
+    return 2;
+  }
+  try {
+    platform::terminal::TerminalMachine terminal(platform::Drives::AllIn("."),
+                                                 [] { return std::make_unique<SilentSpeaker>(); });
+    runtime::Console console(terminal.machine());
+    console::TextScreen text_screen(terminal.machine().screen);
+    console::FieldEditor editor(text_screen, terminal.machine().keyboard);
+    console.ShowCursor(false);
+    text_screen.PrintAt("Skriv:", 10, 1, 0x0B);
+    std::string text = argv[1];
+    text.resize(21, ' ');
+    int length = 0;
+    int exit_code = 0;
+    editor.EditField(text, length, exit_code, 0, 0, 14, 30, 11, 1);
+    const std::string result =
+        "[" + text + "] " + std::to_string(length) + " " + std::to_string(exit_code);
+    text_screen.PrintAt(result, 13, 1, 14);
+    std::ofstream(argv[2]) << result << '\n';
+    console.ReadKey();
+  } catch (const platform::MachineHalt& halt) {
+    return 128 + halt.signal();
+  } catch (const std::exception& error) {
+    std::cerr << "field_probe: " << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}

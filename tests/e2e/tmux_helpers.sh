@@ -1,0 +1,35 @@
+# Shared by the terminal tests: a tmux server of the test's own, a work folder, and polling
+# helpers that read the panes. Source it after `set -euo pipefail`; it sets socket, work and
+# failures, and ends only the server it started.
+socket="kavelorn-$(basename "$0" .sh)-$$"
+work=$(mktemp -d)
+trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+wait_for() {  # wait_for FILE: up to 10 s for a file to appear
+  for _ in $(seq 100); do
+    [ -e "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+row() {  # row SESSION N: the pane's row N
+  tmux -L "$socket" capture-pane -t "$1" -p | sed -n "$2p"
+}
+
+shows() {  # shows SESSION N TEXT: up to 10 s for the pane's row N (any row, with 0) to read TEXT
+  local pane
+  for _ in $(seq 100); do
+    pane=$(tmux -L "$socket" capture-pane -t "$1" -p)
+    if [ "$2" = 0 ]; then grep -qF -- "$3" <<<"$pane" && return 0
+    else [ "$(sed -n "$2p" <<<"$pane")" = "$3" ] && return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
