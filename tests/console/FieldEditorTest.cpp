@@ -145,29 +145,53 @@ TEST(FieldEditorTest, TypingInTheFirstAMiddleAndTheLastColumn) {
   for (const Case& c : cases) Check(c);
 }
 
-TEST(FieldEditorTest, BackspaceDeleteAndTheirBlanks) {
-  const Case cases[] = {
-      {"Backspace in the first column ends editing", "abcde", "<BS>", kOvr, "abcde", 5, 8, 0},
-      {"Backspace in the middle", "abcde", "<Right><Right><BS><Enter>", kOvr, "acde ", 4, 13, 1},
-      {"Backspace in the last column", "abcde", "<End><BS><Enter>", kIns, "abce ", 4, 13, 3},
-      {"Delete in the first column", "abcde", "<Del><Enter>", kIns, "bcde ", 4, 13, 0},
-      {"Delete in the middle", "abcde", "<Right><Right><Del><Enter>", kOvr, "abde ", 4, 13, 2},
-      {"Delete in the last column blanks only that one", "abcde", "<End><Del><Enter>", kOvr,
-       "abcd ", 4, 13, 4},
+// Each editing key in the first, a middle and the last column of "abcde", in overwrite and
+// in insert mode alike; Enter ends the field when the key did not.
+TEST(FieldEditorTest, EachKeyInTheFirstAMiddleAndTheLastColumn) {
+  struct Outcome {
+    const char* text;
+    int length;
+    int exit_code;
+    int cursor;
   };
-  for (const Case& c : cases) Check(c);
-  const Edited moved = Edit("abc", "<Del><Enter>");
-  ASSERT_EQ(moved.steps.size(), 2u);
-  EXPECT_EQ(moved.steps[1].text, "bc ") << "shown at once";
-  EXPECT_EQ(moved.steps[1].attributes, (std::vector<int>{kEdit, kEdit, kEdit}));
+  struct KeyRow {
+    const char* key;
+    Outcome first, middle, last;
+  };
+  const KeyRow rows[] = {
+      {"<Left>", {"abcde", 5, -75, 0}, {"abcde", 5, 13, 1}, {"abcde", 5, 13, 3}},
+      {"<Right>", {"abcde", 5, 13, 1}, {"abcde", 5, 13, 3}, {"abcde", 5, -77, 4}},
+      {"<Home>", {"abcde", 5, 13, 0}, {"abcde", 5, 13, 0}, {"abcde", 5, 13, 0}},
+      {"<End>", {"abcde", 5, 13, 4}, {"abcde", 5, 13, 4}, {"abcde", 5, 13, 4}},
+      {"<Del>", {"bcde ", 4, 13, 0}, {"abde ", 4, 13, 2}, {"abcd ", 4, 13, 4}},
+      {"<BS>", {"abcde", 5, 8, 0}, {"acde ", 4, 13, 1}, {"abce ", 4, 13, 3}},
+      {"<Ins>", {"abcde", 5, 13, 0}, {"abcde", 5, 13, 2}, {"abcde", 5, 13, 4}},
+      {"<A-c>", {"     ", 0, 13, 0}, {"     ", 0, 13, 0}, {"     ", 0, 13, 0}},
+      {"<A-r>", {"abcde", 5, 13, 0}, {"abcde", 5, 13, 2}, {"abcde", 5, 13, 4}},
+      {"<Tab>", {"abcde", 5, 9, 0}, {"abcde", 5, 9, 2}, {"abcde", 5, 9, 4}},
+      {"<F1>", {"abcde", 5, -59, 0}, {"abcde", 5, -59, 2}, {"abcde", 5, -59, 4}},
+  };
+  const struct {
+    const char* name;
+    const char* keys;
+  } columns[] = {{"first", ""}, {"middle", "<Right><Right>"}, {"last", "<End>"}};
+  for (const KeyRow& row : rows) {
+    const Outcome* outcomes[] = {&row.first, &row.middle, &row.last};
+    for (int column = 0; column < 3; ++column) {
+      for (const bool insert : {kOvr, kIns}) {
+        const std::string what = std::string(row.key) + " in the " + columns[column].name +
+                                 " column" + (insert ? ", insert" : ", overwrite");
+        const std::string keys = std::string(columns[column].keys) + row.key + "<Enter>";
+        const Outcome& o = *outcomes[column];
+        Check(
+            {what.c_str(), "abcde", keys.c_str(), insert, o.text, o.length, o.exit_code, o.cursor});
+      }
+    }
+  }
 }
 
-TEST(FieldEditorTest, CursorKeysMoveAndEndAtTheEdges) {
+TEST(FieldEditorTest, DeleteAndEndAtTheirEdgeCases) {
   const Case cases[] = {
-      {"Left in the first column", "abcde", "<Left>", kOvr, "abcde", 5, -75, 0},
-      {"Left in the middle", "abcde", "<Right><Right><Left><Enter>", kOvr, "abcde", 5, 13, 1},
-      {"Right in the last column", "abcde", "<End><Right>", kIns, "abcde", 5, -77, 4},
-      {"Home from the last column", "abcde", "<End><Home><Enter>", kOvr, "abcde", 5, 13, 0},
       {"End after the last non-blank", "ab d ", "<End><Enter>", kOvr, "ab d ", 4, 13, 4},
       {"End after a short text", "ab   ", "<End><Enter>", kOvr, "ab   ", 2, 13, 2},
       {"End in a blank field", "     ", "<Right><End><Enter>", kOvr, "     ", 0, 13, 0},
@@ -175,6 +199,10 @@ TEST(FieldEditorTest, CursorKeysMoveAndEndAtTheEdges) {
        9, 4},
   };
   for (const Case& c : cases) Check(c);
+  const Edited moved = Edit("abc", "<Del><Enter>");
+  ASSERT_EQ(moved.steps.size(), 2u);
+  EXPECT_EQ(moved.steps[1].text, "bc ") << "shown at once";
+  EXPECT_EQ(moved.steps[1].attributes, (std::vector<int>{kEdit, kEdit, kEdit}));
 }
 
 TEST(FieldEditorTest, InsertClearAndRestore) {
