@@ -191,7 +191,9 @@ std::optional<int> FieldEditor::Insert(const std::string&) {
 
 std::optional<int> FieldEditor::Clear(const std::string&) {
   for (int i = 0; i < state_.width; ++i) {
-    if (std::uint16_t* cell = FieldCell(i)) *cell = kBlank | state_.edit_attribute << 8;
+    if (std::uint16_t* cell = FieldCell(i)) {
+      *cell = static_cast<std::uint16_t>(kBlank | state_.edit_attribute << 8);
+    }
   }
   cursor_ = state_.first_column;
   return std::nullopt;
