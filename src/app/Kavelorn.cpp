@@ -22,7 +22,6 @@ struct MenuTone {
 };
 constexpr std::array<MenuTone, 2> kWrongKeyTones = {{{524, 4}, {640, 6}}};
 
-constexpr std::string_view kMenuChoices = "12345";
 constexpr int kMenuColour = 14;
 // The farewell stays this long before the blue screen it leaves behind.
 constexpr double kFarewellSeconds = 3;
@@ -60,43 +59,52 @@ void Kavelorn::StartUp() {
   console_.Clear();
 }
 
+// The menu's keys and what each starts; every choice but the farewell returns to the menu.
+struct Kavelorn::MenuChoice {
+  char key;
+  void (Kavelorn::*action)();
+  bool ends_program;
+};
+
+const Kavelorn::MenuChoice Kavelorn::kMenuChoices[] = {
+    {'1', &Kavelorn::CreateRowFile, false}, {'2', &Kavelorn::CheckOneDraw, false},
+    {'3', &Kavelorn::CheckTwoDraws, false}, {'4', &Kavelorn::ShowInformation, false},
+    {'5', &Kavelorn::Farewell, true},
+};
+
 void Kavelorn::RunMenu() {
   for (;;) {
     screen_commands_.RunScreenCommand("DISPLAY KV0");
     screens::SlideInFromBottom(screen_blocks_, screen_commands_.Buffer(), 0);
     console_.SetForeground(kMenuColour);
-    switch (ReadMenuChoice()) {
-      case '1':
-        CreateRowFile();
-        break;
-      case '2':
-        draw_count_ = 1;
-        RunCheck();
-        break;
-      case '3':
-        draw_count_ = 2;
-        RunCheck();
-        break;
-      case '4':
-        ShowInformation();
-        break;
-      case '5':
-        Farewell();
-        return;
-    }
+    const MenuChoice& choice = ReadMenuChoice();
+    (this->*choice.action)();
+    if (choice.ends_program) return;
   }
 }
 
-char Kavelorn::ReadMenuChoice() {
+const Kavelorn::MenuChoice& Kavelorn::ReadMenuChoice() {
   for (;;) {
     const char key = static_cast<char>(console_.ReadKey().character);
-    if (key != 0 && kMenuChoices.find(key) != std::string_view::npos) return key;
+    for (const MenuChoice& choice : kMenuChoices) {
+      if (key == choice.key) return choice;
+    }
     for (const MenuTone& tone : kWrongKeyTones) sound_.Tone(tone.frequency_hz, tone.ticks);
   }
 }
 
 // The row file dialogue is not built yet: back to the menu.
 void Kavelorn::CreateRowFile() {}
+
+void Kavelorn::CheckOneDraw() {
+  draw_count_ = 1;
+  RunCheck();
+}
+
+void Kavelorn::CheckTwoDraws() {
+  draw_count_ = 2;
+  RunCheck();
+}
 
 // The check run is not built yet: back to the menu.
 void Kavelorn::RunCheck() {}

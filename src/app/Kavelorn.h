@@ -27,11 +27,17 @@ class Kavelorn {
   void ShowFatalReport(const runtime::RuntimeError& error);
 
  private:
+  struct MenuChoice;
+  static const MenuChoice kMenuChoices[];
+
   void StartUp();
   // The main menu, until the farewell.
   void RunMenu();
-  char ReadMenuChoice();
+  // The next key that is a menu choice; any other is answered with two tones.
+  const MenuChoice& ReadMenuChoice();
   void CreateRowFile();
+  void CheckOneDraw();
+  void CheckTwoDraws();
   void RunCheck();
   void ShowInformation();
   void Farewell();
