@@ -214,7 +214,6 @@ std::optional<int> FieldEditor::Restore(const std::string& passed) {
 
 void FieldEditor::Finish(std::string& text, int& length, int& exit_code, int code,
                          int normal_colour) {
-  state_.cursor_row = state_.row;
   state_.cursor_column = cursor_;
   exit_code = code;
   length = state_.width;

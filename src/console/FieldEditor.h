@@ -23,8 +23,7 @@ struct FieldEditorState {
   bool insert_mode = false;
   std::uint8_t edit_attribute = 0;
   bool upper_case = false;
-  int cursor_row = 0;  // where the cursor stood when editing last ended
-  int cursor_column = 0;
+  int cursor_column = 0;  // where the cursor stood, in the field's row, when editing last ended
   platform::CursorShape saved_shape;  // the cursor found at the fresh start
   bool saved_visible = true;
 };

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <map>
-#include <set>
 
 #include "platform/Cp437.h"
 #include "runtime/RuntimeError.h"
