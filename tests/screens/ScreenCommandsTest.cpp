@@ -11,15 +11,22 @@ using testing::LibraryWords;
 
 constexpr std::uint16_t kPictureCell = 0x1E41;  // yellow on blue A
 constexpr std::uint16_t kOldCell = 0x0742;      // what the buffer held before
+constexpr std::uint16_t kLottoCell = 0x0F32;
+constexpr std::uint16_t kJokerCell = 0x1F33;
 
-// A library with one screen, KV0, in a folder; the screen commands on a headless machine.
+// A library with the screens KV0, KV2 and KV3 in a folder; the screen commands on a headless
+// machine.
 class ScreenCommandsTest : public ::testing::Test {
  protected:
   explicit ScreenCommandsTest(std::string_view script = "") : test(script, {}, folder.path) {
     LibraryWords words;
-    words.Entries(1)
-        .Entry(1, 22, 2000, "KV0")
-        .Cells(22, std::vector<std::uint16_t>(2000, kPictureCell));
+    words.Entries(3)
+        .Entry(1, 44, 2000, "KV0")
+        .Entry(2, 2044, 2000, "KV2")
+        .Entry(3, 4044, 2000, "KV3")
+        .Cells(44, std::vector<std::uint16_t>(2000, kPictureCell))
+        .Cells(2044, std::vector<std::uint16_t>(2000, kLottoCell))
+        .Cells(4044, std::vector<std::uint16_t>(2000, kJokerCell));
     testing::WriteFile(folder.path / kScreenLibraryFile, testing::LibraryFileBytes(words.words));
     commands.Buffer().fill(kOldCell);
     test.screen().cells.fill(0x4F58);
@@ -65,6 +72,17 @@ TEST_F(ScreenCommandsTest, TheNameStartsAtTheEighthCharacterAndOnlyDisplayDispla
     EXPECT_EQ(commands.Buffer()[2000], kOldCell) << c.command;
     EXPECT_EQ(test.Cell(12, 40), c.cleared ? 0x0720 : 0x4F58) << c.command;
   }
+}
+
+TEST_F(ScreenCommandsTest, TheResultPagesSlideInFromTheSides) {
+  commands.RunScreenCommand("LOAD KAVELORN.QSL");
+  const long frames = test.headless.screen().frames();
+  commands.ShowLottoResultScreen();
+  EXPECT_EQ(test.headless.screen().frames() - frames, 79);
+  EXPECT_EQ(test.Cell(1, 1), kLottoCell);
+  EXPECT_EQ(test.Cell(25, 80), kLottoCell);
+  commands.ShowJokerResultScreen();
+  EXPECT_EQ(test.Cell(13, 40), kJokerCell);
 }
 
 class MissingLibraryTest : public ScreenCommandsTest {
