@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
+#include <utility>
 
 #include "runtime/DosPath.h"
 #include "runtime/ItemReader.h"
@@ -27,6 +29,8 @@ int OpenFlags(FileMode mode) {
       return O_WRONLY | O_CREAT | O_TRUNC;
     case FileMode::kRandom:
       return O_RDWR | O_CREAT;
+    case FileMode::kReplace:
+      break;
   }
   return O_RDONLY;
 }
@@ -38,14 +42,45 @@ ErrorCode MissingError(const std::filesystem::path& path) {
   return folder_exists ? ErrorCode::kFileNotFound : ErrorCode::kPathNotFound;
 }
 
+// The permissions a newly created file gets: read and write for all, less the umask.
+mode_t NewFilePermissions() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// A new file beside target, under a hidden temporary name; its descriptor and its path.
+std::pair<int, std::filesystem::path> CreateBeside(const std::filesystem::path& target) {
+  std::string name = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX"));
+  const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
+  if (descriptor < 0) {
+    if (errno == ENOENT) throw RuntimeError(MissingError(target));
+    ThrowErrno(ErrorCode::kDeviceIoError);
+  }
+  if (::fchmod(descriptor, NewFilePermissions()) != 0) {
+    const int error = errno;
+    ::close(descriptor);
+    ::unlink(name.c_str());
+    throw RuntimeError(ErrorFromErrno(error, ErrorCode::kDeviceIoError));
+  }
+  return {descriptor, name};
+}
+
 }  // namespace
 
 // One open file: its descriptor, and for input a read buffer the item reader takes bytes from.
+// A replacing file also knows the file it is to replace.
 class OpenFile : public ByteSource {
  public:
   OpenFile(int descriptor, FileMode mode) : descriptor_(descriptor), mode_(mode) {}
+  OpenFile(int descriptor, std::filesystem::path temporary, std::filesystem::path target)
+      : descriptor_(descriptor),
+        mode_(FileMode::kReplace),
+        temporary_(std::move(temporary)),
+        target_(std::move(target)) {}
   ~OpenFile() override {
     if (descriptor_ >= 0) ::close(descriptor_);
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
   }
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
@@ -75,11 +110,21 @@ class OpenFile : public ByteSource {
     }
   }
 
-  // Closes the descriptor and reports a failure of the last write-out.
+  // Closes the descriptor and reports a failure of the last write-out. A replacing file goes
+  // to disk first and then takes the place of its target.
   void Close() {
+    if (mode_ == FileMode::kReplace && ::fsync(descriptor_) != 0) {
+      ThrowErrno(ErrorCode::kDeviceIoError);
+    }
     const int descriptor = descriptor_;
     descriptor_ = -1;
     if (::close(descriptor) != 0 && errno != EINTR) ThrowErrno(ErrorCode::kDeviceIoError);
+    if (mode_ != FileMode::kReplace) return;
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+      ThrowErrno(ErrorCode::kDeviceIoError);
+    }
+    temporary_.clear();
+    SyncFolder(target_.parent_path());
   }
 
  private:
@@ -94,8 +139,18 @@ class OpenFile : public ByteSource {
     }
   }
 
+  // The rename itself reaches the disk only with its folder.
+  static void SyncFolder(const std::filesystem::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+  }
+
   int descriptor_;
   FileMode mode_;
+  std::filesystem::path temporary_;  // a replacing file's own name until it is in place
+  std::filesystem::path target_;
   std::array<char, 65536> buffer_{};
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
@@ -109,6 +164,15 @@ void Files::Open(int number, std::string_view name, FileMode mode) {
   if (number < 1 || number > 255) throw RuntimeError(ErrorCode::kBadFileNumber);
   if (open_.contains(number)) throw RuntimeError(ErrorCode::kFileAlreadyOpen);
   const std::filesystem::path path = ResolveDosPath(drives_, name);
+  if (mode == FileMode::kReplace) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+      throw RuntimeError(ErrorCode::kPathFileAccessError);
+    }
+    auto [descriptor, temporary] = CreateBeside(path);
+    open_.emplace(number, std::make_unique<OpenFile>(descriptor, std::move(temporary), path));
+    return;
+  }
   const int descriptor = ::open(path.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666);
   if (descriptor < 0) {
     if (errno == ENOENT) throw RuntimeError(MissingError(path));

@@ -15,6 +15,10 @@ enum class FileMode {
   kInput,   // sequential reading of items
   kOutput,  // creates the file or empties it, then writes lines
   kRandom,  // reading and writing anywhere; creates a missing file
+  // Writes lines to a new file beside the named one, under a temporary name. Closing puts it in
+  // place of the named file in one step; a file that is never closed is removed, so the named
+  // file stays as it was when the writing ends early.
+  kReplace,
 };
 
 class OpenFile;
@@ -29,6 +33,7 @@ class Files {
   // Numbers 1 to 255. A number in use is File already open; a missing file to read is File
   // not found; other failures are the matching run-time error.
   void Open(int number, std::string_view name, FileMode mode);
+  // A replacing file is put in place here.
   void Close(int number);
   void CloseAll();
 

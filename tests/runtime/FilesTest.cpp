@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "runtime/Files.h"
 #include "support/RuntimeErrors.h"
@@ -19,6 +22,49 @@ class FilesTest : public ::testing::Test {
   platform::Drives drives = platform::Drives::AllIn(folder.path);
   Files files{drives};
 };
+
+// What a folder holds: its file names, sorted.
+std::vector<std::string> Names(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(FilesTest, AReplacingFileTakesThePlaceOfTheOldOneOnlyWhenClosed) {
+  testing::WriteFile(folder.path / "LOTTONR.FIL", "old rows\r\n");
+  files.Open(1, "A:\\LOTTONR.FIL", FileMode::kReplace);
+  files.WriteIntegerLine(1, 2);
+  EXPECT_EQ(testing::ReadWholeFile(folder.path / "LOTTONR.FIL"), "old rows\r\n");
+  ASSERT_EQ(Names(folder.path).size(), 2u) << "the new lines stand beside it, written out";
+  EXPECT_EQ(testing::ReadWholeFile(folder.path / Names(folder.path)[0]), " 2 \r\n");
+  files.Close(1);
+  EXPECT_EQ(testing::ReadWholeFile(folder.path / "LOTTONR.FIL"), " 2 \r\n");
+  EXPECT_EQ(Names(folder.path), std::vector<std::string>{"LOTTONR.FIL"});
+  const auto permissions = std::filesystem::status(folder.path / "LOTTONR.FIL").permissions();
+  EXPECT_NE(permissions & std::filesystem::perms::owner_write, std::filesystem::perms::none);
+  EXPECT_NE(permissions & std::filesystem::perms::others_read, std::filesystem::perms::none)
+      << "as a file created for output, not a private temporary one";
+}
+
+TEST_F(FilesTest, AReplacingFileNeverClosedLeavesTheOldOneAndNothingElse) {
+  testing::WriteFile(folder.path / "LOTTONR.FIL", "old rows\r\n");
+  {
+    Files early{drives};
+    early.Open(1, "LOTTONR.FIL", FileMode::kReplace);
+    early.WriteTextLine(1, "half a file");
+  }
+  EXPECT_EQ(Names(folder.path), std::vector<std::string>{"LOTTONR.FIL"});
+  EXPECT_EQ(testing::ReadWholeFile(folder.path / "LOTTONR.FIL"), "old rows\r\n");
+
+  files.Open(2, "NEW.FIL", FileMode::kReplace);
+  files.CloseAll();
+  EXPECT_EQ(testing::ReadWholeFile(folder.path / "NEW.FIL"), "") << "a new, empty file";
+  EXPECT_EQ(ErrorOf([&] { files.Open(1, "NO\\LOTTONR.FIL", FileMode::kReplace); }),
+            ErrorCode::kPathNotFound);
+}
 
 TEST_F(FilesTest, LinesAreWrittenAsTheRowFileHoldsThem) {
   files.Open(1, "A:\\LOTTONR.FIL", FileMode::kOutput);

@@ -3,8 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -69,10 +67,6 @@ inline std::string LibraryFileBytes(const std::vector<std::uint16_t>& words) {
     data.push_back(static_cast<char>(word >> 8));
   }
   return LibraryFileBytes(data, data.size());
-}
-
-inline void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size()));
 }
 
 }  // namespace kavelorn::testing

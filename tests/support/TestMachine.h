@@ -52,6 +52,10 @@ inline std::string ReadWholeFile(const std::filesystem::path& path) {
   return bytes.str();
 }
 
+inline void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size()));
+}
+
 // A fresh, empty folder, removed with the object.
 struct TemporaryFolder {
   TemporaryFolder() {
