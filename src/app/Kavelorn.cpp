@@ -35,7 +35,11 @@ Kavelorn::Kavelorn(platform::Machine& machine, std::vector<std::filesystem::path
       text_screen_(machine.screen),
       screen_blocks_(text_screen_, machine.clock),
       screen_commands_(console_, sound_, screen_blocks_,
-                       LibraryFolders(machine.drives, std::move(library_folders))) {}
+                       LibraryFolders(machine.drives, std::move(library_folders))),
+      files_(machine.drives),
+      field_editor_(text_screen_, machine.keyboard),
+      row_file_dialogue_({console_, sound_, files_, text_screen_, field_editor_, screen_blocks_,
+                          screen_commands_}) {}
 
 std::optional<runtime::RuntimeError> Kavelorn::Run() {
   try {
@@ -93,8 +97,9 @@ const Kavelorn::MenuChoice& Kavelorn::ReadMenuChoice() {
   }
 }
 
-// The row file dialogue is not built yet: back to the menu.
-void Kavelorn::CreateRowFile() {}
+void Kavelorn::CreateRowFile() {
+  row_file_dialogue_.CreateRowFile();
+}
 
 void Kavelorn::CheckOneDraw() {
   draw_count_ = 1;

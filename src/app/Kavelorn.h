@@ -5,10 +5,13 @@
 #include <optional>
 #include <vector>
 
+#include "console/FieldEditor.h"
 #include "console/ScreenBlocks.h"
 #include "console/TextScreen.h"
 #include "platform/Machine.h"
+#include "rowfile/RowFileDialogue.h"
 #include "runtime/Console.h"
+#include "runtime/Files.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Sound.h"
 #include "screens/ScreenCommands.h"
@@ -48,6 +51,9 @@ class Kavelorn {
   console::TextScreen text_screen_;
   console::ScreenBlocks screen_blocks_;
   screens::ScreenCommands screen_commands_;
+  runtime::Files files_;
+  console::FieldEditor field_editor_;
+  rowfile::RowFileDialogue row_file_dialogue_;
   // The number of draws of the next check run.
   int draw_count_ = 1;
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real terminal (tmux): the menu rises into view with PC colours and CP437
 # glyphs, the information screen comes and goes, the farewell ends it, and after the farewell,
-# SIGTERM, SIGHUP or SIGINT the terminal is as it was before.
+# SIGTERM, SIGHUP or SIGINT the terminal is as it was before; a row file is created as a person
+# creates it, and a creation ended from outside leaves the old file.
 set -euo pipefail
 program=$(realpath "$1")
 source "$(dirname "$0")/tmux_helpers.sh"
@@ -86,10 +87,57 @@ suspend_case() {
   if [ "$failures" -eq "$failed_before" ]; then echo "ok: suspend"; fi
 }
 
+# The row file as a person creates it, and a dialogue ended from outside halfway, which leaves
+# the old file as it was and nothing beside it.
+dialogue_case() {
+  local name=$1 signal=$2 dir="$work/$1" failed_before=$failures
+  mkdir -p "$dir"
+  printf ' 1 \r\n01,02,03,04,05,06,07 \r\n 0 \r\n' > "$dir/LOTTONR.FIL"
+  cp "$dir/LOTTONR.FIL" "$work/$name.old"
+  tmux -L "$socket" -f /dev/null new-session -d -s "$name" -x 80 -y 25 \
+    "cd '$dir'; stty -g > before; TERM=tmux-256color '$program'; echo \$? > status; stty -g > after; sleep 60"
+  shows "$name" 10 "$menu_row10" || fail "$name: no menu"
+  tmux -L "$socket" send-keys -t "$name" 1
+  shows "$name" 0 "Till vilken  drive [A B C D E F ] skall filen LOTTONR.FIL läggas" ||
+    fail "$name: no drive question"
+  tmux -L "$socket" send-keys -t "$name" c 2 Enter
+  shows "$name" 1 "2 rader skall inmatas" || fail "$name: no heading for the rows"
+  tmux -L "$socket" send-keys -t "$name" -l "03 08 11 15 23 34 35"
+  tmux -L "$socket" send-keys -t "$name" Enter
+  shows "$name" 14 "Är detta korrekt ?" || fail "$name: no question after the row"
+  tmux -L "$socket" send-keys -t "$name" j
+  if [ "$signal" = none ]; then
+    tmux -L "$socket" send-keys -t "$name" -l "01 02 13 14 25 26 33"
+    tmux -L "$socket" send-keys -t "$name" Enter j
+    shows "$name" 0 "Hur många JOKER-nummer skall ingå i filen :" || fail "$name: no Joker question"
+    tmux -L "$socket" send-keys -t "$name" 1 Enter
+    tmux -L "$socket" send-keys -t "$name" -l "3811152"
+    shows "$name" 12 "Är detta korrekt ?" || fail "$name: no question after the Joker number"
+    tmux -L "$socket" send-keys -t "$name" j
+    shows "$name" 10 "$menu_row10" || fail "$name: no menu after the dialogue"
+    tmux -L "$socket" send-keys -t "$name" 5
+    printf ' 2 \r\n03,08,11,15,23,34,35 \r\n01,02,13,14,25,26,33 \r\n 1 \r\n3811152\r\n' > "$work/$name.old"
+  else
+    shows "$name" 10 "Radinmatning  2" || fail "$name: not at the second row"
+    local pid
+    pid=$(pgrep -f "^$program\$" -P "$(tmux -L "$socket" list-panes -t "$name" -F '#{pane_pid}')" || true)
+    [ -n "$pid" ] && kill -s "$signal" "$pid" || fail "$name: no program to signal"
+  fi
+  wait_for "$dir/after" || { fail "$name: the program did not end"; return; }
+  cmp -s "$dir/before" "$dir/after" || fail "$name: terminal modes not restored"
+  cmp -s "$dir/LOTTONR.FIL" "$work/$name.old" ||
+    fail "$name: LOTTONR.FIL holds $(od -c "$dir/LOTTONR.FIL" | head -3)"
+  [ -z "$(find "$dir" -name '.LOTTONR*')" ] || fail "$name: a temporary file was left behind"
+  if [ "$failures" -eq "$failed_before" ]; then echo "ok: $name"; fi
+}
+
 run_case key key 0
 run_case sigterm TERM 143
 run_case sighup HUP 129
 run_case sigint INT 130
 suspend_case
+dialogue_case create none
+dialogue_case dialogue-sigterm TERM
+dialogue_case dialogue-sighup HUP
 
 [ "$failures" -eq 0 ] || exit 1

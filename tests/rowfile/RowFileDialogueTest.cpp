@@ -1,0 +1,126 @@
+// The creation dialogue through kavelorn-headless: the file it leaves, byte for byte.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/HeadlessRun.h"
+
+namespace kavelorn::rowfile {
+namespace {
+
+class RowFileDialogueTest : public ::testing::Test {
+ protected:
+  testing::Outcome Run(const std::string& script) {
+    return testing::RunHeadless(folder.path, "--sound --library-dir '" KAVELORN_LIBRARY_DIR "'",
+                                script);
+  }
+  std::string RowFile() const { return testing::ReadWholeFile(folder.path / "LOTTONR.FIL"); }
+  // Files the dialogue left besides the row file: none, whatever happened.
+  int TemporaryFiles() const {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+      count += entry.path().filename().string().starts_with(".LOTTONR") ? 1 : 0;
+    }
+    return count;
+  }
+  testing::TemporaryFolder folder;
+};
+
+// The menu key, the drive, then the dialogue.
+constexpr const char* kStart = "1c";
+constexpr const char* kNoJokers = "0<Enter>";
+
+TEST_F(RowFileDialogueTest, TwoRowsAndOneJokerNumberGiveTheFileByteForByte) {
+  const auto run = Run(std::string(kStart) +
+                       "2<Enter>03 08 11 15 23 34 35<Enter>j01 02 13 14 25 26 33<Enter>j"
+                       "1<Enter>3811152j5");
+  EXPECT_NE(run.out.find("--- end t=43206.47 program ended"), std::string::npos) << run.out;
+  EXPECT_EQ(RowFile(),
+            " 2 \r\n03,08,11,15,23,34,35 \r\n01,02,13,14,25,26,33 \r\n 1 \r\n3811152\r\n");
+  EXPECT_EQ(TemporaryFiles(), 0);
+}
+
+TEST_F(RowFileDialogueTest, CountsAreRoundedHalvesToEvenAndMayBeZeroOrNegative) {
+  struct Case {
+    const char* typed;
+    const char* file;
+  };
+  const Case cases[] = {
+      {"", " 0 \r\n 0 \r\n"},    {"0", " 0 \r\n 0 \r\n"},   {"-3", "-3 \r\n 0 \r\n"},
+      {"0.4", " 0 \r\n 0 \r\n"}, {"-.5", " 0 \r\n 0 \r\n"},
+  };
+  for (const Case& c : cases) {
+    Run(std::string(kStart) + c.typed + "<Enter>" + kNoJokers);
+    EXPECT_EQ(RowFile(), c.file) << '"' << c.typed << '"';
+  }
+  struct Heading {
+    const char* typed;
+    const char* row1;
+  };
+  for (const Heading& h :
+       {Heading{"2.5", "2 rader skall inmatas"}, Heading{"3.5", "4 rader skall inmatas"},
+        Heading{"3E4", "30000 rader skall inmatas"}}) {
+    const auto run = Run(std::string(kStart) + h.typed + "<Enter><snap>");
+    EXPECT_NE(run.out.find(std::string("waiting for a key\n") + h.row1 + "\n"), std::string::npos)
+        << h.typed;
+  }
+}
+
+TEST_F(RowFileDialogueTest, ACountTooLargeForTheFileIsRefusedWithThreeTonesAndAskedAgain) {
+  // -4E4 fills the field, which ends it without Enter.
+  const auto run = Run(std::string(kStart) + "1E5<Enter><snap>-4E4<snap>0<Enter>" + kNoJokers);
+  EXPECT_EQ(RowFile(), " 0 \r\n 0 \r\n");
+  EXPECT_NE(run.out.find("sound t=43202.318 tone 524.00 0.219\nsound t=43202.538 tone 640.00 "
+                         "0.329\nsound t=43202.867 tone 756.00 0.439\n--- snap 1"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("tone 756.00 0.439\n--- snap 2"), std::string::npos) << "-40000 too";
+  const auto snap2 = run.out.find("--- snap 2");
+  const std::string asked_again = run.out.substr(snap2, run.out.find("--- end") - snap2);
+  EXPECT_TRUE(asked_again.ends_with("\nHur många rader skall ingå i filen :\n"))
+      << "asked again from an empty field: " << asked_again;
+}
+
+TEST_F(RowFileDialogueTest, NAtTheQuestionRepeatsTheEntryAndOtherKeysAccept) {
+  Run(std::string(kStart) +
+      "2<Enter>03 08 11 15 23 34 35<Enter>n01 02 13 14 25 26 33<Enter><Enter>"
+      "04 05 06 07 08 09 10<Enter>N11 12 13 14 15 16 17<Enter>J2<Enter>1234567n7654321x"
+      "abcdefgj");
+  EXPECT_EQ(RowFile(),
+            " 2 \r\n01,02,13,14,25,26,33 \r\n11,12,13,14,15,16,17 \r\n 2 \r\n7654321\r\n"
+            "abcdefg\r\n");
+}
+
+TEST_F(RowFileDialogueTest, AShortJokerNumberGetsThreeTonesAndIsAskedAgain) {
+  const auto run = Run(std::string(kStart) + "0<Enter>1<Enter>12345<Enter><snap>3811152j");
+  EXPECT_EQ(RowFile(), " 0 \r\n 1 \r\n3811152\r\n");
+  EXPECT_NE(run.out.find("tone 756.00"), std::string::npos);
+  EXPECT_NE(run.out.find("Jokernr  1\n\n"), std::string::npos) << "the same number, an empty field";
+}
+
+TEST_F(RowFileDialogueTest, TheDriveQuestionWaitsForALetterAToF) {
+  const auto run = Run("1<snap>xg1<Enter><snap>D0<Enter>0<Enter>");
+  const std::string question = "Till vilken  drive [A B C D E F ] skall filen LOTTONR.FIL läggas\n";
+  EXPECT_NE(run.out.find(question + "--- snap 2"), std::string::npos) << run.out;
+  EXPECT_EQ(RowFile(), " 0 \r\n 0 \r\n");
+  EXPECT_EQ(run.out.find("tone 524"), std::string::npos) << "other keys are ignored silently";
+}
+
+TEST_F(RowFileDialogueTest, ACharacterInTheLastColumnOfARowIsAFormatError) {
+  const auto run =
+      Run(std::string(kStart) + "1<Enter>03 08 11 15 23 34 357<snap>x03 08 11 15 23 34 35<Enter>j" +
+          kNoJokers);
+  EXPECT_NE(run.out.find("Felaktigt format !"), std::string::npos);
+  EXPECT_EQ(RowFile(), " 1 \r\n03,08,11,15,23,34,35 \r\n 0 \r\n");
+}
+
+TEST_F(RowFileDialogueTest, ADialogueThatEndsEarlyLeavesTheOldFileAsItWas) {
+  testing::WriteFile(folder.path / "LOTTONR.FIL", " 1 \r\n01,02,03,04,05,06,07 \r\n 0 \r\n");
+  Run(std::string(kStart) + "2<Enter>03 08 11 15 23 34 35<Enter>j");
+  EXPECT_EQ(RowFile(), " 1 \r\n01,02,03,04,05,06,07 \r\n 0 \r\n");
+  EXPECT_EQ(TemporaryFiles(), 0);
+}
+
+}  // namespace
+}  // namespace kavelorn::rowfile
