@@ -165,12 +165,19 @@ void Files::Open(int number, std::string_view name, FileMode mode) {
   if (open_.contains(number)) throw RuntimeError(ErrorCode::kFileAlreadyOpen);
   const std::filesystem::path path = ResolveDosPath(drives_, name);
   if (mode == FileMode::kReplace) {
+    // The file a link names is the one replaced; one that may not be written stays.
     std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
+    const std::filesystem::path target = std::filesystem::is_symlink(path, error)
+                                             ? std::filesystem::weakly_canonical(path, error)
+                                             : path;
+    if (std::filesystem::is_directory(target, error)) {
       throw RuntimeError(ErrorCode::kPathFileAccessError);
     }
-    auto [descriptor, temporary] = CreateBeside(path);
-    open_.emplace(number, std::make_unique<OpenFile>(descriptor, std::move(temporary), path));
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {
+      ThrowErrno(ErrorCode::kPermissionDenied);
+    }
+    auto [descriptor, temporary] = CreateBeside(target);
+    open_.emplace(number, std::make_unique<OpenFile>(descriptor, std::move(temporary), target));
     return;
   }
   const int descriptor = ::open(path.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666);

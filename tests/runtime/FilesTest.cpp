@@ -59,8 +59,14 @@ TEST_F(FilesTest, AReplacingFileNeverClosedLeavesTheOldOneAndNothingElse) {
   EXPECT_EQ(Names(folder.path), std::vector<std::string>{"LOTTONR.FIL"});
   EXPECT_EQ(testing::ReadWholeFile(folder.path / "LOTTONR.FIL"), "old rows\r\n");
 
+  testing::WriteFile(folder.path / "ROWS.TXT", "old");
+  std::filesystem::create_symlink("ROWS.TXT", folder.path / "LINK.FIL");
+  files.Open(1, "LINK.FIL", FileMode::kReplace);
   files.Open(2, "NEW.FIL", FileMode::kReplace);
+  files.WriteTextLine(1, "new");
   files.CloseAll();
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.path / "LINK.FIL")) << "a link stays a link";
+  EXPECT_EQ(testing::ReadWholeFile(folder.path / "ROWS.TXT"), "new\r\n");
   EXPECT_EQ(testing::ReadWholeFile(folder.path / "NEW.FIL"), "") << "a new, empty file";
   EXPECT_EQ(ErrorOf([&] { files.Open(1, "NO\\LOTTONR.FIL", FileMode::kReplace); }),
             ErrorCode::kPathNotFound);
@@ -136,6 +142,12 @@ TEST_F(FilesTest, APermissionProblemIsPermissionDenied) {
       folder.path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   EXPECT_EQ(ErrorOf([&] { files.Open(1, "X.FIL", FileMode::kOutput); }),
             ErrorCode::kPermissionDenied);
+  std::filesystem::permissions(folder.path, std::filesystem::perms::owner_all);
+  testing::WriteFile(folder.path / "OLD.FIL", "kept");
+  std::filesystem::permissions(folder.path / "OLD.FIL", std::filesystem::perms::owner_read);
+  EXPECT_EQ(ErrorOf([&] { files.Open(1, "OLD.FIL", FileMode::kReplace); }),
+            ErrorCode::kPermissionDenied)
+      << "a file that may not be written is not replaced either";
 }
 
 TEST_F(FilesTest, AFullDiskIsDiskFull) {
