@@ -38,8 +38,10 @@ Kavelorn::Kavelorn(platform::Machine& machine, std::vector<std::filesystem::path
                        LibraryFolders(machine.drives, std::move(library_folders))),
       files_(machine.drives),
       field_editor_(text_screen_, machine.keyboard),
-      row_file_dialogue_({console_, sound_, files_, text_screen_, field_editor_, screen_blocks_,
-                          screen_commands_}) {}
+      services_{console_,     sound_,        files_,         machine.clock,   machine.drives,
+                text_screen_, field_editor_, screen_blocks_, screen_commands_},
+      row_file_dialogue_(services_),
+      check_run_(services_) {}
 
 std::optional<runtime::RuntimeError> Kavelorn::Run() {
   try {
@@ -63,17 +65,16 @@ void Kavelorn::StartUp() {
   console_.Clear();
 }
 
-// The menu's keys and what each starts; every choice but the farewell returns to the menu.
+// The menu's keys and what each starts.
 struct Kavelorn::MenuChoice {
   char key;
-  void (Kavelorn::*action)();
-  bool ends_program;
+  bool (Kavelorn::*action)();
 };
 
 const Kavelorn::MenuChoice Kavelorn::kMenuChoices[] = {
-    {'1', &Kavelorn::CreateRowFile, false}, {'2', &Kavelorn::CheckOneDraw, false},
-    {'3', &Kavelorn::CheckTwoDraws, false}, {'4', &Kavelorn::ShowInformation, false},
-    {'5', &Kavelorn::Farewell, true},
+    {'1', &Kavelorn::CreateRowFile}, {'2', &Kavelorn::CheckOneDraw},
+    {'3', &Kavelorn::CheckTwoDraws}, {'4', &Kavelorn::ShowInformation},
+    {'5', &Kavelorn::Farewell},
 };
 
 void Kavelorn::RunMenu() {
@@ -81,9 +82,7 @@ void Kavelorn::RunMenu() {
     screen_commands_.RunScreenCommand("DISPLAY KV0");
     screens::SlideInFromBottom(screen_blocks_, screen_commands_.Buffer(), 0);
     console_.SetForeground(kMenuColour);
-    const MenuChoice& choice = ReadMenuChoice();
-    (this->*choice.action)();
-    if (choice.ends_program) return;
+    if ((this->*ReadMenuChoice().action)()) return;
   }
 }
 
@@ -97,35 +96,39 @@ const Kavelorn::MenuChoice& Kavelorn::ReadMenuChoice() {
   }
 }
 
-void Kavelorn::CreateRowFile() {
+bool Kavelorn::CreateRowFile() {
   row_file_dialogue_.CreateRowFile();
+  return false;
 }
 
-void Kavelorn::CheckOneDraw() {
+bool Kavelorn::CheckOneDraw() {
   draw_count_ = 1;
-  RunCheck();
+  return RunCheck();
 }
 
-void Kavelorn::CheckTwoDraws() {
+bool Kavelorn::CheckTwoDraws() {
   draw_count_ = 2;
-  RunCheck();
+  return RunCheck();
 }
 
-// The check run is not built yet: back to the menu.
-void Kavelorn::RunCheck() {}
+bool Kavelorn::RunCheck() {
+  return check_run_.RunCheck(draw_count_);
+}
 
-void Kavelorn::ShowInformation() {
+bool Kavelorn::ShowInformation() {
   screen_commands_.RunScreenCommand("DISPLAY KV1");
   screens::SlideInFromTop(screen_blocks_, screen_commands_.Buffer(), 0);
   console_.ReadKey();
+  return false;
 }
 
-void Kavelorn::Farewell() {
+bool Kavelorn::Farewell() {
   screen_commands_.RunScreenCommand("DISPLAY KV5");
   screens::SlideInFromSides(screen_blocks_, screen_commands_.Buffer(), 0);
   runtime::Pause(machine_.clock, kFarewellSeconds, runtime::PauseEnd::kMoreThan);
   console_.SetColours(14, 1, 1);
   console_.Clear();
+  return true;
 }
 
 }  // namespace kavelorn::app

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/CheckRun.h"
 #include "console/FieldEditor.h"
 #include "console/ScreenBlocks.h"
 #include "console/TextScreen.h"
@@ -38,12 +39,13 @@ class Kavelorn {
   void RunMenu();
   // The next key that is a menu choice; any other is answered with two tones.
   const MenuChoice& ReadMenuChoice();
-  void CreateRowFile();
-  void CheckOneDraw();
-  void CheckTwoDraws();
-  void RunCheck();
-  void ShowInformation();
-  void Farewell();
+  // The menu's actions; each returns true when the program is to end.
+  bool CreateRowFile();
+  bool CheckOneDraw();
+  bool CheckTwoDraws();
+  bool RunCheck();
+  bool ShowInformation();
+  bool Farewell();
 
   platform::Machine& machine_;
   runtime::Console console_;
@@ -53,7 +55,9 @@ class Kavelorn {
   screens::ScreenCommands screen_commands_;
   runtime::Files files_;
   console::FieldEditor field_editor_;
+  screens::Services services_;
   rowfile::RowFileDialogue row_file_dialogue_;
+  CheckRun check_run_;
   // The number of draws of the next check run.
   int draw_count_ = 1;
 };

@@ -6,32 +6,15 @@
 #include <string>
 #include <string_view>
 
-#include "console/FieldEditor.h"
-#include "console/ScreenBlocks.h"
-#include "console/TextScreen.h"
-#include "runtime/Console.h"
-#include "runtime/Files.h"
-#include "runtime/Sound.h"
-#include "screens/ScreenCommands.h"
+#include "screens/Services.h"
 
 namespace kavelorn::rowfile {
 
 class RowFileWriter;
 
-// What the dialogue works with; the program owns them all.
-struct DialogueServices {
-  runtime::Console& console;
-  runtime::Sound& sound;
-  runtime::Files& files;
-  console::TextScreen& text_screen;
-  console::FieldEditor& field_editor;
-  console::ScreenBlocks& screen_blocks;
-  screens::ScreenCommands& screen_commands;
-};
-
 class RowFileDialogue {
  public:
-  explicit RowFileDialogue(const DialogueServices& services) : s_(services) {}
+  explicit RowFileDialogue(const screens::Services& services) : s_(services) {}
 
   // The whole dialogue, from the opening tune to the closed file.
   void CreateRowFile();
@@ -54,7 +37,7 @@ class RowFileDialogue {
   std::string Edit(int width, bool numeric_only, int normal_colour, int edit_colour, int row,
                    int column);
 
-  DialogueServices s_;
+  screens::Services s_;
 };
 
 }  // namespace kavelorn::rowfile

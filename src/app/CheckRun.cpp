@@ -1,0 +1,77 @@
+#include "app/CheckRun.h"
+
+#include <array>
+#include <string_view>
+
+#include "console/FileExists.h"
+#include "console/WaitForEnter.h"
+#include "rowfile/RowFile.h"
+#include "runtime/Cp437Text.h"
+#include "runtime/Timer.h"
+
+namespace kavelorn::app {
+namespace {
+
+using namespace runtime::literals;
+
+constexpr int kText = 14;  // yellow on black
+constexpr std::string_view kChoices = "123";
+constexpr int kEndProgram = 3;
+// The missing-file screen stays this long after its choice 3.
+constexpr double kClosingSeconds = 5;
+
+// The missing-file screen's lines: row and text.
+struct ScreenLine {
+  int row;
+  std::string_view text;
+};
+constexpr std::array<ScreenLine, 4> kMissingFileScreen = {{
+    {1, "Någon fil med namnet LOTTONR.FIL finns ej på drive "_cp437},
+    {3, "Välj [1] Återgå och titta på manualen samt skapa filen."_cp437},
+    {5, "     [2] Lägga en annan diskett i angiven drive och testa ånyo"_cp437},
+    {7, "     [3] Avsluta programmet."_cp437},
+}};
+
+}  // namespace
+
+CheckRun::CheckRun(const screens::Services& services)
+    : s_(services),
+      winning_numbers_(services),
+      announcement_(services),
+      lotto_check_(services, winning_numbers_, announcement_),
+      joker_check_(services, announcement_) {}
+
+bool CheckRun::RunCheck(int draw_count) {
+  if (console::FileExists(s_.drives, rowfile::kRowFileName) != -1) {
+    s_.text_screen.PrintAt("Filen LOTTONR.FIL saknas ! Tryck på ENTER !"_cp437, 24, 15, kText);
+    console::WaitForEnter(s_.console);
+    return false;
+  }
+  s_.files.Open(rowfile::kRowFileNumber, rowfile::kRowFileName, runtime::FileMode::kRandom);
+  if (s_.files.Length(rowfile::kRowFileNumber) == 0) {
+    if (ShowMissingFileScreen() != kEndProgram) return false;
+    runtime::Pause(s_.clock, kClosingSeconds, runtime::PauseEnd::kAtLeast);
+    return true;
+  }
+  for (int draw = 1; draw <= draw_count; ++draw) lotto_check_.CheckDraw();
+  joker_check_.CheckJokerNumbers();
+  s_.text_screen.PrintAt("Hit <ENTER> för återgång till MENY"_cp437, 24, 23, kText);
+  console::WaitForEnter(s_.console);
+  s_.files.CloseAll();
+  return false;
+}
+
+int CheckRun::ShowMissingFileScreen() {
+  s_.files.CloseAll();
+  s_.console.Clear();
+  for (const ScreenLine& line : kMissingFileScreen) {
+    s_.text_screen.PrintAt(line.text, line.row, 1, kText);
+  }
+  for (;;) {
+    const char key = static_cast<char>(s_.console.ReadKey().character);
+    const auto choice = kChoices.find(key);
+    if (key != 0 && choice != std::string_view::npos) return static_cast<int>(choice) + 1;
+  }
+}
+
+}  // namespace kavelorn::app
