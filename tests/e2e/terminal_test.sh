@@ -131,6 +131,56 @@ dialogue_case() {
   if [ "$failures" -eq "$failed_before" ]; then echo "ok: $name"; fi
 }
 
+# A whole check run as a person makes it: create a row file, check it against a draw and the
+# Joker number, back to the menu, end. At every wait for a key the pane must show what
+# kavelorn-headless shows at the same point of the same keys.
+headless=$(dirname "$program")/kavelorn-headless
+stages=(
+  "1c1<Enter>03 08 11 15 23 34 35<Enter>j1<Enter>3811159j"
+  "20102030405060708091011j"
+  "3811152"
+  "<Enter>"
+)
+type_keys() {  # type_keys SESSION KEYS: the keys, with <Enter> for Enter
+  local rest=$2
+  while [ -n "$rest" ]; do
+    if [[ $rest == "<Enter>"* ]]; then
+      tmux -L "$socket" send-keys -t "$1" Enter
+      rest=${rest#<Enter>}
+    else
+      local text=${rest%%<Enter>*}
+      tmux -L "$socket" send-keys -t "$1" -l "$text"
+      rest=${rest#"$text"}
+    fi
+  done
+}
+check_run_case() {
+  local dir="$work/check-run" failed_before=$failures script=""
+  mkdir -p "$dir/headless"
+  for stage in "${stages[@]}"; do script+="$stage<snap>"; done
+  (cd "$dir/headless" && printf '%s5' "$script" | "$headless" --library-dir "$(dirname "$program")" > out)
+  tmux -L "$socket" -f /dev/null new-session -d -s check-run -x 80 -y 25 \
+    "cd '$dir'; TERM=tmux-256color '$program'; echo \$? > status; sleep 60"
+  shows check-run 10 "$menu_row10" || fail "check-run: no menu"
+  local n=0
+  for stage in "${stages[@]}"; do
+    n=$((n + 1))
+    sed -n "/^--- snap $n /,+25p" "$dir/headless/out" | tail -n 25 > "$dir/expected-$n"
+    type_keys check-run "$stage"
+    local same=no
+    for _ in $(seq 300); do
+      tmux -L "$socket" capture-pane -t check-run -p > "$dir/shown-$n"
+      if cmp -s "$dir/expected-$n" "$dir/shown-$n"; then same=yes; break; fi
+      sleep 0.1
+    done
+    [ $same = yes ] || fail "check-run: screen $n differs from the headless one: $(diff "$dir/expected-$n" "$dir/shown-$n" | head -6)"
+  done
+  tmux -L "$socket" send-keys -t check-run 5
+  wait_for "$dir/status" || fail "check-run: the program did not end"
+  cmp -s "$dir/LOTTONR.FIL" "$dir/headless/LOTTONR.FIL" || fail "check-run: the row files differ"
+  if [ "$failures" -eq "$failed_before" ]; then echo "ok: check-run"; fi
+}
+
 run_case key key 0
 run_case sigterm TERM 143
 run_case sighup HUP 129
@@ -139,5 +189,6 @@ suspend_case
 dialogue_case create none
 dialogue_case dialogue-sigterm TERM
 dialogue_case dialogue-sighup HUP
+check_run_case
 
 [ "$failures" -eq 0 ] || exit 1

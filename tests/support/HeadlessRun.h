@@ -5,7 +5,10 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/TestMachine.h"
 
@@ -26,6 +29,42 @@ inline Outcome RunHeadless(const std::filesystem::path& folder, const std::strin
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadWholeFile(folder / "out.txt"),
           ReadWholeFile(folder / "err.txt")};
+}
+
+// One snapshot: its heading, its 25 rows and, with --attrs, its 25 rows of attributes.
+struct Snapshot {
+  std::string heading;
+  std::vector<std::string> rows;
+  std::vector<std::string> attributes;
+};
+
+inline std::vector<Snapshot> Snapshots(const std::string& out) {
+  std::vector<Snapshot> snapshots;
+  std::istringstream lines(out);
+  std::string line;
+  std::vector<std::string>* filling = nullptr;
+  while (std::getline(lines, line)) {
+    if (line.starts_with("--- snap") || line.starts_with("--- end")) {
+      snapshots.push_back({line, {}, {}});
+      filling = &snapshots.back().rows;
+    } else if (line == "--- attrs" && !snapshots.empty()) {
+      filling = &snapshots.back().attributes;
+    } else if (filling && !line.starts_with("sound")) {
+      filling->push_back(line);
+    }
+  }
+  return snapshots;
+}
+
+// The frequencies of the tones logged with --sound, in order.
+inline std::vector<std::string> Tones(const std::string& out) {
+  std::vector<std::string> tones;
+  const std::regex tone("sound t=[0-9.]+ tone ([0-9.]+) ");
+  for (auto it = std::sregex_iterator(out.begin(), out.end(), tone); it != std::sregex_iterator();
+       ++it) {
+    tones.push_back((*it)[1]);
+  }
+  return tones;
 }
 
 }  // namespace kavelorn::testing

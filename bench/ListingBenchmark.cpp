@@ -1,0 +1,82 @@
+// How fast the lotto check lists rows: the whole program on the headless machine checks a row
+// file of 25,000 random rows against two draws, twice over, 100,000 rows listed in all (a row
+// file holds at most 32,767 rows), and the time per 1,000 rows is printed.
+//
+//   build/bench/listing_benchmark [LIBRARY-FOLDER]
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <string>
+
+#include "app/Kavelorn.h"
+#include "platform/headless/HeadlessMachine.h"
+
+namespace {
+
+using namespace kavelorn;
+
+constexpr int kRows = 25000;
+constexpr int kRowsPerPage = 36;
+constexpr int kCheckRuns = 2;
+constexpr int kDrawsPerRun = 2;
+
+std::string RowFile() {
+  std::mt19937 random(1);
+  std::uniform_int_distribution<int> number(1, 35);
+  std::string file = " " + std::to_string(kRows) + " \r\n";
+  for (int row = 0; row < kRows; ++row) {
+    for (int i = 0; i < 7; ++i) {
+      char field[4];
+      std::snprintf(field, sizeof field, "%02d%c", number(random), i < 6 ? ',' : ' ');
+      file += field;
+    }
+    file += "\r\n";
+  }
+  return file + " 0 \r\n";
+}
+
+// Menu key 3, and for each draw its numbers, J and an Enter for every full page; then the
+// closing Enter.
+std::string Script() {
+  std::string draw = "0102030405060708091011j";
+  for (int page = 0; page < kRows / kRowsPerPage; ++page) draw += "<Enter>";
+  std::string script;
+  for (int run = 0; run < kCheckRuns; ++run) {
+    script += "3";
+    for (int d = 0; d < kDrawsPerRun; ++d) script += draw;
+    script += "<Enter>";
+  }
+  return script + "5";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  char pattern[] = "/tmp/kavelorn-bench-XXXXXX";
+  const std::filesystem::path folder = mkdtemp(pattern);
+  std::ofstream(folder / "LOTTONR.FIL", std::ios::binary) << RowFile();
+  std::vector<std::filesystem::path> libraries;
+  libraries.emplace_back(argc > 1 ? argv[1] : "build");
+  auto script = platform::headless::ParseKeyScript(Script());
+  std::ofstream nowhere("/dev/null");
+  platform::headless::HeadlessMachine headless(std::move(script.steps), {}, nowhere,
+                                               platform::Drives::AllIn(folder));
+  app::Kavelorn program(headless.machine(), libraries);
+  const auto start = std::chrono::steady_clock::now();
+  const auto failure = program.Run();
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  std::filesystem::remove_all(folder);
+  if (failure) {
+    std::cerr << "listing_benchmark: the check ended in " << failure->what() << '\n';
+    return 1;
+  }
+  const int listed = kRows * kCheckRuns * kDrawsPerRun;
+  std::cout << listed << " rows listed in " << took.count()
+            << " ms: " << took.count() / (listed / 1000.0) << " ms per 1,000 rows\n";
+  return 0;
+}
