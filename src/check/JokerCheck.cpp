@@ -94,7 +94,11 @@ std::string JokerCheck::AskCorrectJoker() {
     int exit_code = 0;  // a fresh field
     s_.field_editor.EditField(field, length, exit_code, 1, 0, kBox, kBoxEdited, kFieldRow,
                               kFieldColumn);
-    if (length >= static_cast<int>(rowfile::kJokerLength)) return field;
+    if (length >= static_cast<int>(rowfile::kJokerLength)) {
+      // The cursor shows only where the player types.
+      s_.console.ShowCursor(false);
+      return field;
+    }
   }
 }
 
