@@ -1,6 +1,8 @@
 // kavelorn: the program in this terminal.
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "app/Kavelorn.h"
@@ -25,9 +27,38 @@ std::vector<std::filesystem::path> LibraryFolders() {
   return folders;
 }
 
+constexpr int kUsageError = 2;
+
+constexpr const char* kUsage =
+    "Användning: kavelorn [--help | --version]\n"
+    "\n"
+    "KAVELORN rättar Lotto- och Jokerkuponger i terminalen. Utan argument visas menyn:\n"
+    "1 skapar radfilen LOTTONR.FIL, 2 och 3 rättar den mot en eller två dragningar,\n"
+    "4 visar information och 5 avslutar. Terminalen behöver minst 80 x 25 tecken.\n"
+    "\n"
+    "  --help     visar den här texten\n"
+    "  --version  visar programmets version\n";
+
+// What the command line asks for: nothing (the program), the help, the version, or a fault.
+std::optional<int> AnswerCommandLine(int argc, char** argv) {
+  if (argc == 1) return std::nullopt;
+  const std::string_view argument = argv[1];
+  if (argc == 2 && argument == "--help") {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (argc == 2 && argument == "--version") {
+    std::cout << "kavelorn " KAVELORN_VERSION "\n";
+    return 0;
+  }
+  std::cerr << "kavelorn: okänt argument " << argument << "\n\n" << kUsage;
+  return kUsageError;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (const auto answered = AnswerCommandLine(argc, argv)) return *answered;
   std::error_code error;
   const auto here = std::filesystem::current_path(error);
   if (error) {

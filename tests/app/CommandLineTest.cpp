@@ -1,0 +1,39 @@
+// kavelorn's own command line: help and version print and end; anything else is refused.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "support/HeadlessRun.h"
+
+namespace kavelorn {
+namespace {
+
+testing::Outcome RunKavelorn(const std::string& arguments) {
+  testing::TemporaryFolder folder;
+  const std::string command = "'" KAVELORN_PROGRAM "' " + arguments + " > '" +
+                              (folder.path / "out").string() + "' 2> '" +
+                              (folder.path / "err").string() + "' < /dev/null";
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, testing::ReadWholeFile(folder.path / "out"),
+          testing::ReadWholeFile(folder.path / "err")};
+}
+
+TEST(CommandLineTest, HelpAndVersionPrintAndEndOtherArgumentsAreRefused) {
+  const testing::Outcome help = RunKavelorn("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Användning: kavelorn [--help | --version]\n", 0), 0u) << help.out;
+  const testing::Outcome version = RunKavelorn("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("kavelorn ", 0), 0u);
+  for (const char* wrong : {"--colour", "x", "--help --version"}) {
+    const testing::Outcome refused = RunKavelorn(wrong);
+    EXPECT_EQ(refused.status, 2) << wrong;
+    EXPECT_EQ(refused.out, "") << wrong;
+    EXPECT_NE(refused.err.find("Användning:"), std::string::npos) << wrong;
+  }
+}
+
+}  // namespace
+}  // namespace kavelorn
