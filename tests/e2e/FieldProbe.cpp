@@ -1,6 +1,7 @@
-// A field of the field editor in this terminal, for the terminal test: edits a 21-wide field
+// Fields of the field editor in this terminal, for the terminal test: edits a 21-wide field
 // holding the text of the first argument at row 11, column 1, then shows what the editor
-// returned on row 13, writes it to the file of the second argument and waits for a key.
+// returned on row 13 and writes it to the file of the second argument; then a blank field the
+// same way, shown on row 14; then waits for a key.
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -35,15 +36,17 @@ int main(int argc, char** argv) {
     console::FieldEditor editor(text_screen, terminal.machine().keyboard);
     console.ShowCursor(false);
     text_screen.PrintAt("Skriv:", 10, 1, 0x0B);
-    std::string text = argv[1];
-    text.resize(21, ' ');
-    int length = 0;
-    int exit_code = 0;
-    editor.EditField(text, length, exit_code, 0, 0, 14, 30, 11, 1);
-    const std::string result =
-        "[" + text + "] " + std::to_string(length) + " " + std::to_string(exit_code);
-    text_screen.PrintAt(result, 13, 1, 14);
-    std::ofstream(argv[2]) << result << '\n';
+    for (int field = 0; field < 2; ++field) {
+      std::string text = field == 0 ? argv[1] : "";
+      text.resize(21, ' ');
+      int length = 0;
+      int exit_code = 0;
+      editor.EditField(text, length, exit_code, 0, 0, 14, 30, 11, 1);
+      const std::string result =
+          "[" + text + "] " + std::to_string(length) + " " + std::to_string(exit_code);
+      text_screen.PrintAt(result, 13 + field, 1, 14);
+      if (field == 0) std::ofstream(argv[2]) << result << '\n';
+    }
     console.ReadKey();
   } catch (const platform::MachineHalt& halt) {
     return 128 + halt.signal();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The field editor in a real terminal (tmux), under several TERM settings: every editing key
-# as a person presses it, what the field shows on the way, and what the editor returns.
+# The field editor in a real terminal (tmux), under several TERM settings and a C locale: every
+# editing key as a person presses it, what the field shows on the way, and what the editor
+# returns.
 set -euo pipefail
 probe=$(realpath "$1")
 source "$(dirname "$0")/tmux_helpers.sh"
@@ -12,11 +13,14 @@ step() {  # step SESSION WHAT EXPECTED-ROW-11 KEYS...: press the keys, then row 
   shows "$session" 11 "$expected" || fail "$session: $what: row 11 is '$(row "$session" 11)', not '$expected'"
 }
 
-for term in tmux-256color xterm-256color screen linux; do
-  session=${term//[^a-z0-9]/-}
+# Each run: TERM, and the locale the program starts in.
+for run in tmux-256color:C.UTF-8 xterm-256color:C.UTF-8 screen:C.UTF-8 xterm:C.UTF-8 \
+  linux:C.UTF-8 tmux-256color:C; do
+  term=${run%%:*} locale=${run#*:}
+  session="${term//[^a-z0-9]/-}-${locale//[^A-Za-z0-9]/-}"
   result="$work/$session.result"
   tmux -L "$socket" -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
-    "sleep 0.3; TERM=$term '$probe' 12345 '$result'; sleep 60"
+    "sleep 0.3; LANG=$locale LC_ALL=$locale TERM=$term '$probe' 12345 '$result'; sleep 60"
   tmux -L "$socket" pipe-pane -t "$session" -o "cat > '$work/$session.bytes'"
   failed_before=$failures
   shows "$session" 11 "12345" || fail "$session: the field does not show"
@@ -39,11 +43,15 @@ for term in tmux-256color xterm-256color screen linux; do
   for _ in $(seq 50); do [ -s "$result" ] && break; sleep 0.1; done
   [ "$(cat "$result" 2>/dev/null)" = "[12345                ] 5 -59" ] ||
     fail "$session: the editor returned '$(cat "$result" 2>/dev/null)'"
+  # A second field, ended with Shift+Tab.
+  tmux -L "$socket" send-keys -t "$session" y BTab
+  shows "$session" 14 "[y                    ] 1 -15" ||
+    fail "$session: row 14 is '$(row "$session" 14)' after Shift+Tab"
   coloured=$(tmux -L "$socket" capture-pane -t "$session" -p -e | sed -n 11p)
   grep -q $'\e\\[38;5;227m\\|\e\\[93m\\|\e\\[1;33m\\|\e\\[33m' <<<"$coloured" ||
     fail "$session: the finished field is not yellow: $(cat -v <<<"$coloured" | cut -c1-80)"
   tmux -L "$socket" send-keys -t "$session" x
-  if [ "$failures" -eq "$failed_before" ]; then echo "ok: $term"; fi
+  if [ "$failures" -eq "$failed_before" ]; then echo "ok: $term, $locale"; fi
 done
 
 [ "$failures" -eq 0 ] || exit 1

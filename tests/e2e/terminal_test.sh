@@ -6,8 +6,6 @@
 set -euo pipefail
 program=$(realpath "$1")
 source "$(dirname "$0")/tmux_helpers.sh"
-title="Rättning av Lotto- och Jokerkuponger"
-menu_row10="║                     $title                     ║"
 
 # run_case NAME ACTION EXPECTED_STATUS: start the program in a pane whose shell records the
 # terminal modes before and after it, act on it, and check what it left.
@@ -141,19 +139,6 @@ stages=(
   "3811152"
   "<Enter>"
 )
-type_keys() {  # type_keys SESSION KEYS: the keys, with <Enter> for Enter
-  local rest=$2
-  while [ -n "$rest" ]; do
-    if [[ $rest == "<Enter>"* ]]; then
-      tmux -L "$socket" send-keys -t "$1" Enter
-      rest=${rest#<Enter>}
-    else
-      local text=${rest%%<Enter>*}
-      tmux -L "$socket" send-keys -t "$1" -l "$text"
-      rest=${rest#"$text"}
-    fi
-  done
-}
 check_run_case() {
   local dir="$work/check-run" failed_before=$failures script=""
   mkdir -p "$dir/headless"

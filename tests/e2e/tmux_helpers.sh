@@ -5,6 +5,9 @@ socket="kavelorn-$(basename "$0" .sh)-$$"
 work=$(mktemp -d)
 trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 failures=0
+# The menu's subtitle, and its row as the pane shows it.
+title="Rättning av Lotto- och Jokerkuponger"
+menu_row10="║                     $title                     ║"
 
 fail() {
   echo "FAIL: $*"
@@ -32,4 +35,18 @@ shows() {  # shows SESSION N TEXT: up to 10 s for the pane's row N (any row, wit
     sleep 0.1
   done
   return 1
+}
+
+type_keys() {  # type_keys SESSION KEYS: the keys, with <Enter> for Enter
+  local rest=$2
+  while [ -n "$rest" ]; do
+    if [[ $rest == "<Enter>"* ]]; then
+      tmux -L "$socket" send-keys -t "$1" Enter
+      rest=${rest#<Enter>}
+    else
+      local text=${rest%%<Enter>*}
+      tmux -L "$socket" send-keys -t "$1" -l "$text"
+      rest=${rest#"$text"}
+    fi
+  done
 }
