@@ -166,6 +166,57 @@ check_run_case() {
   if [ "$failures" -eq "$failed_before" ]; then echo "ok: check-run"; fi
 }
 
+# A signal in each kind of wait (a key question, a tune, a pause, the fatal report): the exit
+# status says which, the terminal is as it was, and the row file is the one there was.
+signal_case() {  # signal_case NAME SIGNAL STATUS KEYS TEXT [ROW-FILE]: the signal once TEXT shows
+  local name=$1 signal=$2 expected=$3 keys=$4 text=$5 dir="$work/$1" failed_before=$failures
+  mkdir -p "$dir"
+  printf '%b' "${6:- 1 \\r\\n01,02,03,04,05,06,07 \\r\\n 0 \\r\\n}" > "$dir/LOTTONR.FIL"
+  cp "$dir/LOTTONR.FIL" "$dir.old"
+  tmux -L "$socket" -f /dev/null new-session -d -s "$name" -x 80 -y 25 \
+    "cd '$dir'; stty -g > before; TERM=tmux-256color '$program'; echo \$? > status; stty -g > after; sleep 60"
+  shows "$name" 10 "$menu_row10" || fail "$name: no menu"
+  type_keys "$name" "$keys"
+  shows "$name" 0 "$text" || fail "$name: '$text' does not show"
+  local pid
+  pid=$(pgrep -f "^$program\$" -P "$(tmux -L "$socket" list-panes -t "$name" -F '#{pane_pid}')" || true)
+  [ -n "$pid" ] && kill -s "$signal" "$pid" || fail "$name: no program to signal"
+  wait_for "$dir/after" || { fail "$name: the program did not end"; return; }
+  [ "$(cat "$dir/status")" = "$expected" ] || fail "$name: exit status $(cat "$dir/status")"
+  cmp -s "$dir/before" "$dir/after" || fail "$name: terminal modes not restored"
+  cmp -s "$dir/LOTTONR.FIL" "$dir.old" || fail "$name: the row file changed"
+  [ -z "$(find "$dir" -name '.LOTTONR*')" ] || fail "$name: a temporary file was left behind"
+  if [ "$failures" -eq "$failed_before" ]; then echo "ok: $name"; fi
+}
+
+# Joker numbers made of every byte but CR, LF, the comma and the quote: the pane shows their
+# glyphs, and no control byte reaches the terminal but those of the terminal's own sequences
+# (cursor movement, escape, and the shifts its reset sends).
+every_byte_case() {
+  local dir="$work/every-byte" failed_before=$failures
+  mkdir -p "$dir"
+  perl -e 'my @b = grep { $_ != 10 && $_ != 13 && $_ != 44 && $_ != 34 } 0 .. 255;
+    print " 0 \r\n 36 \r\n";
+    while (my @line = splice(@b, 0, 7)) { print pack("C*", @line), "\r\n" }' > "$dir/LOTTONR.FIL"
+  tmux -L "$socket" -f /dev/null new-session -d -s every-byte -x 80 -y 25 \
+    "sleep 0.3; cd '$dir'; TERM=tmux-256color '$program'; sleep 60"
+  tmux -L "$socket" pipe-pane -t every-byte -o "cat > '$dir/bytes'"
+  shows every-byte 10 "$menu_row10" || fail "every-byte: no menu"
+  type_keys every-byte "20102030405060708091011j3811152"
+  for glyphs in "│  ☺☻♥♦♣♠      0   │ QRSTUVW" "│ ↨↑↓→←∟↔      0   │" "│ ₧ƒáíóúñ      0   │"; do
+    shows every-byte 0 "$glyphs" || fail "every-byte: no '$glyphs' on the first page"
+  done
+  tmux -L "$socket" send-keys -t every-byte Enter
+  shows every-byte 0 "│ ∙·√ⁿ²■       0   │" || fail "every-byte: no last line on the last page"
+  tmux -L "$socket" send-keys -t every-byte Enter 5
+  sleep 4
+  perl -e 'local $/; my $s = <STDIN>; utf8::decode($s);
+    my %own = map { $_ => 1 } (8, 9, 10, 13, 14, 15, 27);
+    my @bad = grep { my $c = ord; ($c < 32 && !$own{$c}) || ($c >= 127 && $c < 160) } split //, $s;
+    exit(@bad ? 1 : 0)' < "$dir/bytes" || fail "every-byte: control bytes reached the terminal"
+  if [ "$failures" -eq "$failed_before" ]; then echo "ok: every-byte"; fi
+}
+
 run_case key key 0
 run_case sigterm TERM 143
 run_case sighup HUP 129
@@ -175,5 +226,11 @@ dialogue_case create none
 dialogue_case dialogue-sigterm TERM
 dialogue_case dialogue-sighup HUP
 check_run_case
+signal_case drive-question TERM 143 1 "Till vilken  drive"
+signal_case tune HUP 129 1 "$title"
+signal_case pause TERM 143 5 "Tack för i dag!"
+signal_case fatal-report HUP 129 "20102030405060708091011j" "Hit any key to return to system" \
+  ' 3 \r\n20,21,22,23,24,25,26 \r\n'
+every_byte_case
 
 [ "$failures" -eq 0 ] || exit 1
