@@ -67,11 +67,7 @@ int CheckRun::ShowMissingFileScreen() {
   for (const ScreenLine& line : kMissingFileScreen) {
     s_.text_screen.PrintAt(line.text, line.row, 1, kText);
   }
-  for (;;) {
-    const char key = static_cast<char>(s_.console.ReadKey().character);
-    const auto choice = kChoices.find(key);
-    if (key != 0 && choice != std::string_view::npos) return static_cast<int>(choice) + 1;
-  }
+  return static_cast<int>(kChoices.find(s_.console.ReadKeyAmong(kChoices))) + 1;
 }
 
 }  // namespace kavelorn::app

@@ -61,8 +61,8 @@ void JokerCheck::CheckJokerNumbers() {
     int matches = 0;
     if (!stored.empty()) {
       matches = CountJokerMatches(correct, stored);
-      s_.text_screen.PrintAt(runtime::NumberToText(matches).substr(1), list_row,
-                             joker_column + kCountOffset, kEntry);
+      s_.text_screen.PrintAt(runtime::NumberDigits(matches), list_row, joker_column + kCountOffset,
+                             kEntry);
     }
     if (matches >= kLowestWin) announcement_.AnnounceWin(2, current_row);
     if (++list_row > kLastListRow) {

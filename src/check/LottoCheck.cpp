@@ -26,10 +26,6 @@ bool IsWin(const Matches& matches) {
   return (matches.main == 4 && matches.bonus >= 1) || matches.main > 4;
 }
 
-std::string Digits(int count) {
-  return runtime::NumberToText(count).substr(1);
-}
-
 }  // namespace
 
 Matches CountMatches(const std::string& winning_numbers, const LottoRow& row) {
@@ -61,8 +57,10 @@ void LottoCheck::CheckDraw() {
     std::string number = runtime::Space(5);
     runtime::JustifyRight(number, runtime::NumberToText(current_row));
     s_.text_screen.PrintAt(number, list_row, list_column, kEntry);
-    s_.text_screen.PrintAt(Digits(matches.main), list_row, list_column + kMainColumn, kEntry);
-    s_.text_screen.PrintAt(Digits(matches.bonus), list_row, list_column + kBonusColumn, kEntry);
+    s_.text_screen.PrintAt(runtime::NumberDigits(matches.main), list_row, list_column + kMainColumn,
+                           kEntry);
+    s_.text_screen.PrintAt(runtime::NumberDigits(matches.bonus), list_row,
+                           list_column + kBonusColumn, kEntry);
     if (IsWin(matches)) announcement_.AnnounceWin(1, current_row);
     if (++list_row > kLastListRow) {
       list_row = kFirstListRow;

@@ -35,11 +35,6 @@ struct RefusalTone {
 };
 constexpr std::array<RefusalTone, 3> kRefusalTones = {{{524, 4}, {640, 6}, {756, 8}}};
 
-// The digits of a count, without its sign place.
-std::string Digits(int count) {
-  return runtime::NumberToText(count).substr(1);
-}
-
 }  // namespace
 
 void RowFileDialogue::CreateRowFile() {
@@ -75,10 +70,7 @@ void RowFileDialogue::CreateRowFile() {
 
 char RowFileDialogue::AskDrive() {
   AskOnQuestionLine("Till vilken  drive [A B C D E F ] skall filen LOTTONR.FIL läggas"_cp437);
-  for (;;) {
-    const char key = static_cast<char>(s_.console.ReadKey().character);
-    if (key != 0 && kDrives.find(key) != std::string_view::npos) return key;
-  }
+  return s_.console.ReadKeyAmong(kDrives);
 }
 
 std::int16_t RowFileDialogue::AskCount(int column) {
@@ -134,7 +126,7 @@ void RowFileDialogue::AskOnQuestionLine(std::string_view question) {
 
 void RowFileDialogue::ShowHeading(int count, std::string_view what, std::string_view form,
                                   std::string_view example) {
-  s_.text_screen.PrintAt(Digits(count) + std::string(what), 1, 1, kText);
+  s_.text_screen.PrintAt(runtime::NumberDigits(count) + std::string(what), 1, 1, kText);
   s_.text_screen.PrintAt(std::string(30, '\xC4'), 2, 1, kText);
   s_.text_screen.PrintAt(form, 4, 1, kText);
   s_.text_screen.PrintAt(example, 5, 1, kText);

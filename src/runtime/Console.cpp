@@ -96,6 +96,13 @@ platform::Key Console::ReadKey() {
   return machine_.keyboard.WaitKey();
 }
 
+char Console::ReadKeyAmong(std::string_view choices) {
+  for (;;) {
+    const auto key = static_cast<char>(ReadKey().character);
+    if (key != 0 && choices.find(key) != std::string_view::npos) return key;
+  }
+}
+
 std::optional<platform::Key> Console::PollKey() {
   return machine_.keyboard.PollKey();
 }

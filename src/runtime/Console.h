@@ -34,6 +34,9 @@ class Console {
 
   // Waits for one key, without echo.
   platform::Key ReadKey();
+  // Waits for keys until one is among the characters of choices; the others are taken and
+  // ignored, without a sound. The character of that key.
+  char ReadKeyAmong(std::string_view choices);
   // A waiting key, or nothing.
   std::optional<platform::Key> PollKey();
 

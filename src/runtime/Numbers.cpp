@@ -122,6 +122,10 @@ std::string NumberToText(std::int32_t value) {
   return (value < 0 ? "-" : " ") + std::to_string(magnitude);
 }
 
+std::string NumberDigits(std::int32_t value) {
+  return NumberToText(value).substr(1);
+}
+
 double RoundToNearest(double value) {
   return std::nearbyint(value);
 }

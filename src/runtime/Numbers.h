@@ -15,6 +15,8 @@ double TextToNumber(std::string_view text);
 
 // A blank (value >= 0) or "-", then the decimal digits.
 std::string NumberToText(std::int32_t value);
+// The decimal digits alone, without the sign place: counts as the screens show them.
+std::string NumberDigits(std::int32_t value);
 
 // To the nearest whole number, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
 double RoundToNearest(double value);

@@ -66,6 +66,8 @@ TEST(NumberToText, SignPlaceThenDigits) {
   EXPECT_EQ(NumberToText(0), " 0");
   EXPECT_EQ(NumberToText(-3), "-3");
   EXPECT_EQ(NumberToText(-2147483647 - 1), "-2147483648");
+  EXPECT_EQ(NumberDigits(0), "0") << "the digits alone";
+  EXPECT_EQ(NumberDigits(-3), "3") << "a negative count shows only its digits";
 }
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
