@@ -2,6 +2,7 @@
 
 #include "runtime/Numbers.h"
 #include "runtime/RuntimeError.h"
+#include "runtime/Text.h"
 
 namespace kavelorn::runtime {
 namespace {
@@ -36,6 +37,13 @@ void TakeSeparator(ByteSource& source) {
   }
 }
 
+// Adds a character to an item's text; an item longer than a text can be is Out of memory, found
+// before more than that is held.
+void Append(std::string& text, int byte) {
+  if (text.size() == kLongestText) throw RuntimeError(ErrorCode::kOutOfMemory);
+  text.push_back(static_cast<char>(byte));
+}
+
 // After an item that ended at a blank: the blanks, then a comma or line end, go with it.
 void TakeTrailingBlanks(ByteSource& source) {
   while (source.Peek() == kBlank) source.Next();
@@ -56,7 +64,7 @@ double ReadNumericItem(ByteSource& source) {
       TakeSeparator(source);
       break;
     }
-    text.push_back(static_cast<char>(byte));
+    Append(text, byte);
     source.Next();
   }
   return TextToNumber(text);
@@ -77,7 +85,7 @@ std::string ReadTextItem(ByteSource& source) {
     source.Next();
     for (int byte = source.Peek(); byte != ByteSource::kEnd && byte != kQuote;
          byte = source.Peek()) {
-      text.push_back(static_cast<char>(byte));
+      Append(text, byte);
       source.Next();
     }
     if (source.Peek() == kQuote) source.Next();
@@ -89,7 +97,7 @@ std::string ReadTextItem(ByteSource& source) {
       TakeSeparator(source);
       break;
     }
-    text.push_back(static_cast<char>(byte));
+    Append(text, byte);
     source.Next();
   }
   const auto last = text.find_last_not_of(' ');

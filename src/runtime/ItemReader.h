@@ -36,7 +36,8 @@ class StringSource : public ByteSource {
 
 // A numeric item as TextToNumber reads its text: it ends at a blank, a comma or a line end;
 // after a blank, further blanks and then one comma or line end go with it. Reading at the end
-// of the file is Input past end of file.
+// of the file is Input past end of file. An item of more characters than a text holds
+// (kLongestText) is Out of memory.
 double ReadNumericItem(ByteSource& source);
 // A numeric item rounded to the nearest integer; Overflow when it does not fit.
 std::int16_t ReadInteger16Item(ByteSource& source);

@@ -1,11 +1,15 @@
 // Text operations on CP437 byte strings. Positions count from 1, as the program's texts do.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace kavelorn::runtime {
+
+// The longest text the run-time holds, in characters.
+inline constexpr std::size_t kLongestText = 32767;
 
 // The one-character text of a code 0 to 255; any other code is Illegal function call.
 std::string Chr(int code);

@@ -191,11 +191,21 @@ TEST_F(CheckRunTest, PagesHold33JokerNumbersAndNumber34StartsTheNext) {
   EXPECT_EQ(Text(snaps[1], 4, 14, 7), "7654321");
 }
 
-TEST_F(CheckRunTest, AShortFileEndsInTheFatalReport) {
-  Run(std::string("2") + kDraw, " 3 \r\n01,02,03,04,05,06,07 \r\n");
-  EXPECT_NE(outcome.out.find("--- end"), std::string::npos);
-  EXPECT_NE(outcome.out.find("fatal error"), std::string::npos) << outcome.out;
-  EXPECT_NE(outcome.out.find("Input past end of file in module KAVELORN"), std::string::npos);
+TEST_F(CheckRunTest, AShortOrOverlongFileEndsInTheFatalReport) {
+  const struct {
+    std::string row_file;
+    const char* report;
+  } cases[] = {
+      {" 3 \r\n01,02,03,04,05,06,07 \r\n", "Input past end of file in module KAVELORN"},
+      {" 1 \r\n" + std::string(1 << 20, '1') + "\r\n 0 \r\n", "Out of memory in module KAVELORN"},
+      {RowFile({kNoWin}, {std::string(1 << 20, '7')}), "Out of memory in module KAVELORN"},
+  };
+  for (const auto& c : cases) {
+    Run(std::string("2") + kDraw + "3811152", c.row_file);
+    EXPECT_NE(outcome.out.find("--- end t="), std::string::npos);
+    EXPECT_NE(outcome.out.find(" fatal error\n"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find(c.report), std::string::npos) << c.report;
+  }
 }
 
 }  // namespace

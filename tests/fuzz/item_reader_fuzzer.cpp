@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           break;
       }
     } catch (const RuntimeError& error) {
-      if (error.code() != ErrorCode::kOverflow) std::abort();
+      if (error.code() != ErrorCode::kOverflow && error.code() != ErrorCode::kOutOfMemory)
+        std::abort();
     }
     if (source.position() <= before) std::abort();  // a read that takes nothing loops forever
   }

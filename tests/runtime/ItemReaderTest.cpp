@@ -114,6 +114,11 @@ TEST(ItemReader, Errors) {
       {"an exponent too large", "1E5", Read::kInteger16, ErrorCode::kOverflow},
       {"an empty file", "", Read::kInteger16, ErrorCode::kInputPastEndOfFile},
       {"an empty file, text", "", Read::kText, ErrorCode::kInputPastEndOfFile},
+      {"a number longer than a text", std::string(32768, '1'), Read::kInteger32,
+       ErrorCode::kOutOfMemory},
+      {"a text longer than a text", std::string(32768, 'x') + "\r\n", Read::kText,
+       ErrorCode::kOutOfMemory},
+      {"a quoted one", "\"" + std::string(40000, ',') + "\"", Read::kText, ErrorCode::kOutOfMemory},
   };
   for (const auto& c : cases) {
     StringSource source(c.bytes);
@@ -130,6 +135,11 @@ TEST(ItemReader, ReadingPastTheLastItemIsAnError) {
 }
 
 TEST(ItemReader, Limits) {
+  const std::string longest(32767, 'x');
+  const std::string items = longest + "," + std::string(32766, '0') + "7";
+  StringSource texts(items);
+  EXPECT_EQ(ReadTextItem(texts), longest) << "the longest items are still items";
+  EXPECT_EQ(ReadInteger16Item(texts), 7);
   StringSource source("32767,-32768,2147483647,-2147483648");
   EXPECT_EQ(ReadInteger16Item(source), 32767);
   EXPECT_EQ(ReadInteger16Item(source), -32768);
