@@ -86,6 +86,10 @@ int main(int argc, char** argv) {
 
   std::optional<std::string> text;
   if (command.script_file && *command.script_file != "-") {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(*command.script_file, ignored)) {
+      return Usage("cannot read " + *command.script_file + ": " + std::strerror(EISDIR));
+    }
     std::ifstream file(*command.script_file, std::ios::binary);
     if (!file) return Usage("cannot read " + *command.script_file + ": " + std::strerror(errno));
     text = ReadAll(file);

@@ -79,6 +79,8 @@ TEST_F(HeadlessDriverTest, BadCommandLinesAndScriptsRunNothing) {
       {"--wav", "", "--wav needs a value"},
       {"--clock 90000", "", "--clock takes seconds"},
       {"missing.txt", "", "cannot read missing.txt"},
+      {".", "", "cannot read .: Is a directory"},
+      {"", "<\x1b[31mred", "unclosed < at line 1, column 1: <\\x1B[31mred"},
   };
   for (const auto& c : cases) {
     const Outcome run = Headless(c.arguments, c.script);

@@ -37,12 +37,23 @@ TEST(KeyScript, KeysNamesAndSnaps) {
   }
 }
 
-TEST(KeyScript, ErrorsNameTheLine) {
-  EXPECT_EQ(ParseKeyScript("ab\n<Bogus>").error, "line 2: unknown key name <Bogus>");
-  EXPECT_EQ(ParseKeyScript("<Enter").error, "line 1: unknown key name <Enter>");
-  EXPECT_EQ(ParseKeyScript("a<snap").error, "line 1: unknown key name <snap>");
-  EXPECT_EQ(ParseKeyScript("<A-1>").error, "line 1: unknown key name <A-1>");
-  EXPECT_NE(ParseKeyScript("€").error, "");
+TEST(KeyScript, ErrorsNameTheLineAndShowNoControlBytes) {
+  const struct {
+    std::string script;
+    const char* error;
+  } cases[] = {
+      {"ab\n<Bogus>", "line 2: unknown key name <Bogus>"},
+      {"<A-1>", "line 1: unknown key name <A-1>"},
+      {"<\x1b]0;owned\x07>", "line 1: unknown key name <\\x1B]0;owned\\x07>"},
+      {"<\xC2\x9B" "2J>", "line 1: unknown key name <\\xC2\\x9B2J>"},
+      {"<\xFF\xC3\xA5>", "line 1: unknown key name <\\xFFå>"},
+      {"<Enter", "unclosed < at line 1, column 1: <Enter"},
+      {"xå\n12<snap\n>", "unclosed < at line 2, column 3: <snap"},
+      {"<Up>a<Esc\x1b[2J", "unclosed < at line 1, column 6: <Esc\\x1B[2J"},
+      {"€", "line 1: a character code page 437 lacks: €"},
+      {"\x01", "line 1: a character code page 437 lacks: \\x01"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseKeyScript(c.script).error, c.error) << c.script;
 }
 
 }  // namespace
