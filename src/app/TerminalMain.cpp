@@ -1,4 +1,6 @@
 // kavelorn: the program in this terminal.
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -39,18 +41,20 @@ constexpr const char* kUsage =
     "  --help     visar den här texten\n"
     "  --version  visar programmets version\n";
 
+// Prints an answer to the command line; its exit status, 1 when it could not be written.
+int Answer(std::string_view text) {
+  std::cout << text << std::flush;
+  if (std::cout) return 0;
+  std::cerr << "kavelorn: kunde inte skriva till standard ut: " << std::strerror(errno) << '\n';
+  return 1;
+}
+
 // What the command line asks for: nothing (the program), the help, the version, or a fault.
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
   if (argc == 1) return std::nullopt;
   const std::string_view argument = argv[1];
-  if (argc == 2 && argument == "--help") {
-    std::cout << kUsage;
-    return 0;
-  }
-  if (argc == 2 && argument == "--version") {
-    std::cout << "kavelorn " KAVELORN_VERSION "\n";
-    return 0;
-  }
+  if (argc == 2 && argument == "--help") return Answer(kUsage);
+  if (argc == 2 && argument == "--version") return Answer("kavelorn " KAVELORN_VERSION "\n");
   std::cerr << "kavelorn: okänt argument " << argument << "\n\n" << kUsage;
   return kUsageError;
 }

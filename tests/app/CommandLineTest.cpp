@@ -10,10 +10,11 @@
 namespace kavelorn {
 namespace {
 
-testing::Outcome RunKavelorn(const std::string& arguments) {
+// The program with its standard output to out, or to a file of the test's own.
+testing::Outcome RunKavelorn(const std::string& arguments, const std::string& out = "") {
   testing::TemporaryFolder folder;
   const std::string command = "'" KAVELORN_PROGRAM "' " + arguments + " > '" +
-                              (folder.path / "out").string() + "' 2> '" +
+                              (out.empty() ? (folder.path / "out").string() : out) + "' 2> '" +
                               (folder.path / "err").string() + "' < /dev/null";
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, testing::ReadWholeFile(folder.path / "out"),
@@ -32,6 +33,14 @@ TEST(CommandLineTest, HelpAndVersionPrintAndEndOtherArgumentsAreRefused) {
     EXPECT_EQ(refused.status, 2) << wrong;
     EXPECT_EQ(refused.out, "") << wrong;
     EXPECT_NE(refused.err.find("Användning:"), std::string::npos) << wrong;
+  }
+}
+
+TEST(CommandLineTest, AnAnswerThatCannotBeWrittenFails) {
+  for (const char* asked : {"--help", "--version"}) {
+    const testing::Outcome full = RunKavelorn(asked, "/dev/full");
+    EXPECT_EQ(full.status, 1) << asked;
+    EXPECT_NE(full.err.find("kunde inte skriva"), std::string::npos) << full.err;
   }
 }
 
