@@ -47,7 +47,8 @@ bool CheckRun::RunCheck(int draw_count) {
     console::WaitForEnter(s_.console);
     return false;
   }
-  s_.files.Open(rowfile::kRowFileNumber, rowfile::kRowFileName, runtime::FileMode::kRandom);
+  // The check only reads, so a file the player may not write is checked as well.
+  s_.files.Open(rowfile::kRowFileNumber, rowfile::kRowFileName, runtime::FileMode::kInput);
   if (s_.files.Length(rowfile::kRowFileNumber) == 0) {
     if (ShowMissingFileScreen() != kEndProgram) return false;
     runtime::Pause(s_.clock, kClosingSeconds, runtime::PauseEnd::kAtLeast);

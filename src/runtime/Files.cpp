@@ -27,8 +27,6 @@ int OpenFlags(FileMode mode) {
       return O_RDONLY;
     case FileMode::kOutput:
       return O_WRONLY | O_CREAT | O_TRUNC;
-    case FileMode::kRandom:
-      return O_RDWR | O_CREAT;
     case FileMode::kReplace:
       break;
   }

@@ -14,7 +14,6 @@ namespace kavelorn::runtime {
 enum class FileMode {
   kInput,   // sequential reading of items
   kOutput,  // creates the file or empties it, then writes lines
-  kRandom,  // reading and writing anywhere; creates a missing file
   // Writes lines to a new file beside the named one, under a temporary name. Closing puts it in
   // place of the named file in one step; a file that is never closed is removed, so the named
   // file stays as it was when the writing ends early.

@@ -1,6 +1,7 @@
 // Check runs through kavelorn-headless: a row file in the folder, the keys of a player, and the
 // screens the checks leave at their waits for a key.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -189,6 +190,27 @@ TEST_F(CheckRunTest, PagesHold33JokerNumbersAndNumber34StartsTheNext) {
   snaps = Run(std::string("2") + kDraw + "3811152<snap><Enter>", RowFile({kNoWin}, jokers));
   ASSERT_EQ(snaps.size(), 2u);
   EXPECT_EQ(Text(snaps[1], 4, 14, 7), "7654321");
+}
+
+TEST_F(CheckRunTest, AFileThePlayerMayNotWriteIsCheckedAsWell) {
+  testing::WriteFile(folder.path / "LOTTONR.FIL", RowFile({"01,02,03,04,05,06,07 "}, {}));
+  std::filesystem::permissions(folder.path / "LOTTONR.FIL",
+                               std::filesystem::perms::owner_read |
+                                   std::filesystem::perms::group_read |
+                                   std::filesystem::perms::others_read);
+  // Root may write any file: the check then runs as a user who may not.
+  std::string runner;
+  if (::geteuid() == 0) {
+    std::filesystem::permissions(
+        folder.path, std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
+        std::filesystem::perm_options::add);
+    runner = "setpriv --reuid=nobody --regid=nogroup --clear-groups";
+  }
+  outcome = testing::RunHeadless(folder.path, "--library-dir '" KAVELORN_LIBRARY_DIR "'",
+                                 std::string("2") + kDraw + "<snap>", runner);
+  const auto snaps = Snapshots(outcome.out);
+  ASSERT_EQ(snaps.size(), 2u) << outcome.out << outcome.err;
+  EXPECT_EQ(Text(snaps[0], 4, 4, 21), "    1     7         0") << "the row is listed";
 }
 
 TEST_F(CheckRunTest, AShortOrOverlongFileEndsInTheFatalReport) {

@@ -104,14 +104,11 @@ TEST_F(FilesTest, NegativeAndZeroCounts) {
   EXPECT_EQ(testing::ReadWholeFile(folder.path / "LOTTONR.FIL"), " 0 \r\n-3 \r\n");
 }
 
-TEST_F(FilesTest, OutputEmptiesAnOldFileAndRandomAccessCreatesAMissingOne) {
+TEST_F(FilesTest, OutputEmptiesAnOldFile) {
   std::ofstream(folder.path / "OLD.FIL") << "old contents";
   files.Open(1, "OLD.FIL", FileMode::kOutput);
   files.Close(1);
   EXPECT_EQ(testing::ReadWholeFile(folder.path / "OLD.FIL"), "");
-  files.Open(1, "NEW.FIL", FileMode::kRandom);
-  EXPECT_EQ(files.Length(1), 0);
-  EXPECT_TRUE(std::filesystem::exists(folder.path / "NEW.FIL"));
 }
 
 TEST_F(FilesTest, Errors) {

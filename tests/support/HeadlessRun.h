@@ -20,12 +20,14 @@ struct Outcome {
   std::string err;
 };
 
-// Runs the driver in folder with the script on standard input.
+// Runs the driver in folder with the script on standard input, started through runner (a
+// command that runs another, such as one that changes the user) when one is given.
 inline Outcome RunHeadless(const std::filesystem::path& folder, const std::string& arguments,
-                           const std::string& script) {
+                           const std::string& script, const std::string& runner = "") {
   std::ofstream(folder / "script.txt", std::ios::binary) << script;
-  const std::string command = "cd '" + folder.string() + "' && '" KAVELORN_HEADLESS "' " +
-                              arguments + " < script.txt > out.txt 2> err.txt";
+  const std::string command = "cd '" + folder.string() + "' && " + runner +
+                              " '" KAVELORN_HEADLESS "' " + arguments +
+                              " < script.txt > out.txt 2> err.txt";
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadWholeFile(folder / "out.txt"),
           ReadWholeFile(folder / "err.txt")};
