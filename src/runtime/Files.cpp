@@ -4,14 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
-#include <cstdlib>
-#include <utility>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "runtime/Descriptor.h"
 #include "runtime/DosPath.h"
+#include "runtime/FileErrors.h"
 #include "runtime/ItemReader.h"
 #include "runtime/Numbers.h"
+#include "runtime/ReplacingFile.h"
 #include "runtime/RuntimeError.h"
 
 namespace kavelorn::runtime {
@@ -22,66 +26,31 @@ namespace {
 }
 
 int OpenFlags(FileMode mode) {
-  switch (mode) {
-    case FileMode::kInput:
-      return O_RDONLY;
-    case FileMode::kOutput:
-      return O_WRONLY | O_CREAT | O_TRUNC;
-    case FileMode::kReplace:
-      break;
+  return mode == FileMode::kOutput ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY;
+}
+
+// The process's umask, read without changing it where the system tells it.
+mode_t CurrentUmask() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("Umask:"))
+      return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
   }
-  return O_RDONLY;
-}
-
-// A missing file whose folder is missing too is Path not found.
-ErrorCode MissingError(const std::filesystem::path& path) {
-  std::error_code error;
-  const bool folder_exists = std::filesystem::is_directory(path.parent_path(), error);
-  return folder_exists ? ErrorCode::kFileNotFound : ErrorCode::kPathNotFound;
-}
-
-// The permissions a newly created file gets: read and write for all, less the umask.
-mode_t NewFilePermissions() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  return 0666 & ~mask;
-}
-
-// A new file beside target, under a hidden temporary name; its descriptor and its path.
-std::pair<int, std::filesystem::path> CreateBeside(const std::filesystem::path& target) {
-  std::string name = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX"));
-  const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
-  if (descriptor < 0) {
-    if (errno == ENOENT) throw RuntimeError(MissingError(target));
-    ThrowErrno(ErrorCode::kDeviceIoError);
-  }
-  if (::fchmod(descriptor, NewFilePermissions()) != 0) {
-    const int error = errno;
-    ::close(descriptor);
-    ::unlink(name.c_str());
-    throw RuntimeError(ErrorFromErrno(error, ErrorCode::kDeviceIoError));
-  }
-  return {descriptor, name};
+  return mask;
 }
 
 }  // namespace
 
 // One open file: its descriptor, and for input a read buffer the item reader takes bytes from.
-// A replacing file also knows the file it is to replace.
+// A replacing file writes to its new file.
 class OpenFile : public ByteSource {
  public:
-  OpenFile(int descriptor, FileMode mode) : descriptor_(descriptor), mode_(mode) {}
-  OpenFile(int descriptor, std::filesystem::path temporary, std::filesystem::path target)
-      : descriptor_(descriptor),
-        mode_(FileMode::kReplace),
-        temporary_(std::move(temporary)),
-        target_(std::move(target)) {}
-  ~OpenFile() override {
-    if (descriptor_ >= 0) ::close(descriptor_);
-    if (!temporary_.empty()) ::unlink(temporary_.c_str());
-  }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
+  OpenFile(Descriptor descriptor, FileMode mode, std::size_t buffer_bytes)
+      : file_(std::move(descriptor)), mode_(mode), buffer_(buffer_bytes) {}
+  explicit OpenFile(std::unique_ptr<ReplacingFile> replacing)
+      : mode_(FileMode::kReplace), replacing_(std::move(replacing)) {}
 
   FileMode mode() const { return mode_; }
 
@@ -93,42 +62,31 @@ class OpenFile : public ByteSource {
 
   std::int64_t Length() const {
     struct stat status {};
-    if (::fstat(descriptor_, &status) != 0) ThrowErrno(ErrorCode::kDeviceIoError);
+    if (::fstat(descriptor(), &status) != 0) ThrowErrno(ErrorCode::kDeviceIoError);
     return status.st_size;
   }
 
   void Write(std::string_view bytes) {
-    while (!bytes.empty()) {
-      const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
-      if (written < 0) {
-        if (errno == EINTR) continue;
-        ThrowErrno(ErrorCode::kDeviceIoError);
-      }
-      bytes.remove_prefix(static_cast<std::size_t>(written));
+    if (const int error = WriteAll(descriptor(), bytes)) {
+      throw RuntimeError(ErrorFromErrno(error, ErrorCode::kDeviceIoError));
     }
   }
 
-  // Closes the descriptor and reports a failure of the last write-out. A replacing file goes
-  // to disk first and then takes the place of its target.
+  // Closes the file and reports a failure of the last write-out; a replacing file takes the
+  // place of its target.
   void Close() {
-    if (mode_ == FileMode::kReplace && ::fsync(descriptor_) != 0) {
-      ThrowErrno(ErrorCode::kDeviceIoError);
+    if (replacing_) return replacing_->Commit();
+    if (const int error = file_.Close()) {
+      throw RuntimeError(ErrorFromErrno(error, ErrorCode::kDeviceIoError));
     }
-    const int descriptor = descriptor_;
-    descriptor_ = -1;
-    if (::close(descriptor) != 0 && errno != EINTR) ThrowErrno(ErrorCode::kDeviceIoError);
-    if (mode_ != FileMode::kReplace) return;
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
-      ThrowErrno(ErrorCode::kDeviceIoError);
-    }
-    temporary_.clear();
-    SyncFolder(target_.parent_path());
   }
 
  private:
+  int descriptor() const { return replacing_ ? replacing_->descriptor() : file_.get(); }
+
   bool Fill() {
     for (;;) {
-      const ssize_t got = ::read(descriptor_, buffer_.data(), buffer_.size());
+      const ssize_t got = ::read(descriptor(), buffer_.data(), buffer_.size());
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) ThrowErrno(ErrorCode::kDeviceIoError);
       position_ = 0;
@@ -137,24 +95,18 @@ class OpenFile : public ByteSource {
     }
   }
 
-  // The rename itself reaches the disk only with its folder.
-  static void SyncFolder(const std::filesystem::path& folder) {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    ::fsync(descriptor);
-    ::close(descriptor);
-  }
-
-  int descriptor_;
+  Descriptor file_;
   FileMode mode_;
-  std::filesystem::path temporary_;  // a replacing file's own name until it is in place
-  std::filesystem::path target_;
-  std::array<char, 65536> buffer_{};
+  std::unique_ptr<ReplacingFile> replacing_;
+  std::vector<char> buffer_;
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
 };
 
-Files::Files(const platform::Drives& drives) : drives_(drives) {}
+Files::Files(const platform::Drives& drives, std::size_t read_buffer_bytes)
+    : drives_(drives),
+      read_buffer_bytes_(read_buffer_bytes),
+      new_file_mode_(0666 & ~CurrentUmask()) {}
 
 Files::~Files() = default;
 
@@ -163,32 +115,17 @@ void Files::Open(int number, std::string_view name, FileMode mode) {
   if (open_.contains(number)) throw RuntimeError(ErrorCode::kFileAlreadyOpen);
   const std::filesystem::path path = ResolveDosPath(drives_, name);
   if (mode == FileMode::kReplace) {
-    // The file a link names is the one replaced; one that may not be written stays.
-    std::error_code error;
-    const std::filesystem::path target = std::filesystem::is_symlink(path, error)
-                                             ? std::filesystem::weakly_canonical(path, error)
-                                             : path;
-    if (std::filesystem::is_directory(target, error)) {
-      throw RuntimeError(ErrorCode::kPathFileAccessError);
-    }
-    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {
-      ThrowErrno(ErrorCode::kPermissionDenied);
-    }
-    auto [descriptor, temporary] = CreateBeside(target);
-    open_.emplace(number, std::make_unique<OpenFile>(descriptor, std::move(temporary), target));
+    open_.emplace(number, std::make_unique<OpenFile>(std::make_unique<ReplacingFile>(
+                              path, static_cast<mode_t>(new_file_mode_))));
     return;
   }
-  const int descriptor = ::open(path.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666);
-  if (descriptor < 0) {
-    if (errno == ENOENT) throw RuntimeError(MissingError(path));
-    ThrowErrno(ErrorCode::kDeviceIoError);
-  }
-  auto file = std::make_unique<OpenFile>(descriptor, mode);
+  Descriptor file(::open(path.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666));
+  if (!file.valid()) ThrowFileError(errno, path);
   struct stat status {};
-  if (::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+  if (::fstat(file.get(), &status) == 0 && S_ISDIR(status.st_mode)) {
     throw RuntimeError(ErrorCode::kPathFileAccessError);
   }
-  open_.emplace(number, std::move(file));
+  open_.emplace(number, std::make_unique<OpenFile>(std::move(file), mode, read_buffer_bytes_));
 }
 
 void Files::Close(int number) {

@@ -1,6 +1,7 @@
 // The program's files, by number: sequential input and output, and random access.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -15,8 +16,9 @@ enum class FileMode {
   kInput,   // sequential reading of items
   kOutput,  // creates the file or empties it, then writes lines
   // Writes lines to a new file beside the named one, under a temporary name. Closing puts it in
-  // place of the named file in one step; a file that is never closed is removed, so the named
-  // file stays as it was when the writing ends early.
+  // place of the named file in one step, the old file kept as NAME.BAK; a file that is never
+  // closed is removed, so the named file stays as it was when the writing ends early
+  // (ReplacingFile.h).
   kReplace,
 };
 
@@ -24,7 +26,10 @@ class OpenFile;
 
 class Files {
  public:
-  explicit Files(const platform::Drives& drives);
+  static constexpr std::size_t kReadBufferBytes = 65536;
+
+  // Files are read through a buffer of read_buffer_bytes.
+  explicit Files(const platform::Drives& drives, std::size_t read_buffer_bytes = kReadBufferBytes);
   ~Files();
   Files(const Files&) = delete;
   Files& operator=(const Files&) = delete;
@@ -55,6 +60,9 @@ class Files {
   OpenFile& GetWritable(int number);
 
   const platform::Drives& drives_;
+  std::size_t read_buffer_bytes_;
+  // What a new file's permissions are: read and write for all, less the umask found at start.
+  unsigned new_file_mode_;
   std::map<int, std::unique_ptr<OpenFile>> open_;
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/Files.h"
+#include "support/OrdinaryUser.h"
 #include "support/RuntimeErrors.h"
 #include "support/TestMachine.h"
 
@@ -22,55 +23,6 @@ class FilesTest : public ::testing::Test {
   platform::Drives drives = platform::Drives::AllIn(folder.path);
   Files files{drives};
 };
-
-// What a folder holds: its file names, sorted.
-std::vector<std::string> Names(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-TEST_F(FilesTest, AReplacingFileTakesThePlaceOfTheOldOneOnlyWhenClosed) {
-  testing::WriteFile(folder.path / "LOTTONR.FIL", "old rows\r\n");
-  files.Open(1, "A:\\LOTTONR.FIL", FileMode::kReplace);
-  files.WriteIntegerLine(1, 2);
-  EXPECT_EQ(testing::ReadWholeFile(folder.path / "LOTTONR.FIL"), "old rows\r\n");
-  ASSERT_EQ(Names(folder.path).size(), 2u) << "the new lines stand beside it, written out";
-  EXPECT_EQ(testing::ReadWholeFile(folder.path / Names(folder.path)[0]), " 2 \r\n");
-  files.Close(1);
-  EXPECT_EQ(testing::ReadWholeFile(folder.path / "LOTTONR.FIL"), " 2 \r\n");
-  EXPECT_EQ(Names(folder.path), std::vector<std::string>{"LOTTONR.FIL"});
-  const auto permissions = std::filesystem::status(folder.path / "LOTTONR.FIL").permissions();
-  EXPECT_NE(permissions & std::filesystem::perms::owner_write, std::filesystem::perms::none);
-  EXPECT_NE(permissions & std::filesystem::perms::others_read, std::filesystem::perms::none)
-      << "as a file created for output, not a private temporary one";
-}
-
-TEST_F(FilesTest, AReplacingFileNeverClosedLeavesTheOldOneAndNothingElse) {
-  testing::WriteFile(folder.path / "LOTTONR.FIL", "old rows\r\n");
-  {
-    Files early{drives};
-    early.Open(1, "LOTTONR.FIL", FileMode::kReplace);
-    early.WriteTextLine(1, "half a file");
-  }
-  EXPECT_EQ(Names(folder.path), std::vector<std::string>{"LOTTONR.FIL"});
-  EXPECT_EQ(testing::ReadWholeFile(folder.path / "LOTTONR.FIL"), "old rows\r\n");
-
-  testing::WriteFile(folder.path / "ROWS.TXT", "old");
-  std::filesystem::create_symlink("ROWS.TXT", folder.path / "LINK.FIL");
-  files.Open(1, "LINK.FIL", FileMode::kReplace);
-  files.Open(2, "NEW.FIL", FileMode::kReplace);
-  files.WriteTextLine(1, "new");
-  files.CloseAll();
-  EXPECT_TRUE(std::filesystem::is_symlink(folder.path / "LINK.FIL")) << "a link stays a link";
-  EXPECT_EQ(testing::ReadWholeFile(folder.path / "ROWS.TXT"), "new\r\n");
-  EXPECT_EQ(testing::ReadWholeFile(folder.path / "NEW.FIL"), "") << "a new, empty file";
-  EXPECT_EQ(ErrorOf([&] { files.Open(1, "NO\\LOTTONR.FIL", FileMode::kReplace); }),
-            ErrorCode::kPathNotFound);
-}
 
 TEST_F(FilesTest, LinesAreWrittenAsTheRowFileHoldsThem) {
   files.Open(1, "A:\\LOTTONR.FIL", FileMode::kOutput);
@@ -134,17 +86,15 @@ TEST_F(FilesTest, Errors) {
 }
 
 TEST_F(FilesTest, APermissionProblemIsPermissionDenied) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+  const auto locked = folder.path / "locked";
+  std::filesystem::create_directory(locked);
   std::filesystem::permissions(
-      folder.path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  EXPECT_EQ(ErrorOf([&] { files.Open(1, "X.FIL", FileMode::kOutput); }),
-            ErrorCode::kPermissionDenied);
-  std::filesystem::permissions(folder.path, std::filesystem::perms::owner_all);
-  testing::WriteFile(folder.path / "OLD.FIL", "kept");
-  std::filesystem::permissions(folder.path / "OLD.FIL", std::filesystem::perms::owner_read);
-  EXPECT_EQ(ErrorOf([&] { files.Open(1, "OLD.FIL", FileMode::kReplace); }),
-            ErrorCode::kPermissionDenied)
-      << "a file that may not be written is not replaced either";
+      locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                  std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+  EXPECT_TRUE(testing::HoldsForOrdinaryUser(folder.path, [&] {
+    return ErrorOf([&] { files.Open(1, "locked\\X.FIL", FileMode::kOutput); }) ==
+           ErrorCode::kPermissionDenied;
+  }));
 }
 
 TEST_F(FilesTest, AFullDiskIsDiskFull) {

@@ -1,0 +1,46 @@
+// A file that takes the place of another in one step. It is written under a temporary name
+// beside the file it replaces and put in place when committed: until then the old file stays as
+// it was, and a replacement that is never committed leaves nothing behind. The new file keeps the
+// old one's rights and owner, and the old contents stay beside it as the backup NAME.BAK.
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "runtime/Descriptor.h"
+#include "runtime/PendingPath.h"
+#include "runtime/TemporaryNames.h"
+
+namespace kavelorn::runtime {
+
+class ReplacingFile {
+ public:
+  // Prepares to replace the file at named, or the file its links lead to (ReplaceTarget.h); a
+  // file that is new gets new_file_mode. Stale temporary files of earlier runs beside it, the
+  // player's own, are removed first.
+  ReplacingFile(const std::filesystem::path& named, mode_t new_file_mode);
+  ~ReplacingFile();
+  ReplacingFile(const ReplacingFile&) = delete;
+  ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+  // Where the new contents are written.
+  int descriptor() const { return file_.get(); }
+  // Writes the new file out and puts it in place; an old file becomes the backup first, so that
+  // the file exists at every moment.
+  void Commit();
+
+ private:
+  void KeepBackup();
+
+  std::filesystem::path target_;
+  std::filesystem::path backup_;
+  TemporaryFileMaker maker_;
+  std::optional<struct stat> old_;  // the file replaced, when there is one
+  Descriptor file_;
+  std::optional<PendingPath> temporary_;  // the new file's name until it is in place
+};
+
+}  // namespace kavelorn::runtime

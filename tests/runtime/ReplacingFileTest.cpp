@@ -1,0 +1,277 @@
+// Replacing a file: the new file takes the old one's place only when closed, keeps its rights
+// and its owner, leaves the old contents as the backup, follows a link only where the kernel's
+// protected-symlinks rule would, never writes through a special file, and clears away the
+// temporary files of runs that died.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "runtime/Files.h"
+#include "runtime/ProcessIdentity.h"
+#include "runtime/ReplaceTarget.h"
+#include "runtime/TemporaryNames.h"
+#include "support/OrdinaryUser.h"
+#include "support/RuntimeErrors.h"
+#include "support/TestMachine.h"
+
+namespace kavelorn::runtime {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadWholeFile;
+using testing::TemporaryFolder;
+using testing::WriteFile;
+constexpr auto ErrorOf = testing::RuntimeErrorOf;
+// A user that is neither the test's nor the folder's.
+constexpr uid_t kOtherUser = testing::kNobody;
+
+// What a folder holds: its file names, sorted.
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+struct stat StatusOf(const fs::path& path) {
+  struct stat status {};
+  EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+  return status;
+}
+
+class ReplacingFileTest : public ::testing::Test {
+ protected:
+  // Replaces name with the text in one dialogue's worth of calls.
+  void Replace(const std::string& name, const std::string& text) {
+    files.Open(1, name, FileMode::kReplace);
+    files.WriteTextLine(1, text);
+    files.Close(1);
+  }
+  TemporaryFolder folder;
+  platform::Drives drives = platform::Drives::AllIn(folder.path);
+  Files files{drives};
+};
+
+TEST_F(ReplacingFileTest, TheNewFileTakesThePlaceOfTheOldOnlyWhenClosed) {
+  WriteFile(folder.path / "LOTTONR.FIL", "old rows\r\n");
+  const ino_t old_file = StatusOf(folder.path / "LOTTONR.FIL").st_ino;
+  files.Open(1, "A:\\LOTTONR.FIL", FileMode::kReplace);
+  files.WriteIntegerLine(1, 2);
+  EXPECT_EQ(ReadWholeFile(folder.path / "LOTTONR.FIL"), "old rows\r\n");
+  const auto writing = Names(folder.path);
+  ASSERT_EQ(writing.size(), 2u) << "the new lines stand beside it, written out";
+  EXPECT_EQ(writing[0].rfind(".LOTTONR.FIL.k-", 0), 0u) << writing[0];
+  EXPECT_EQ(ReadWholeFile(folder.path / writing[0]), " 2 \r\n");
+  files.Close(1);
+  EXPECT_EQ(ReadWholeFile(folder.path / "LOTTONR.FIL"), " 2 \r\n");
+  EXPECT_EQ(Names(folder.path), (std::vector<std::string>{"LOTTONR.BAK", "LOTTONR.FIL"}));
+  EXPECT_EQ(ReadWholeFile(folder.path / "LOTTONR.BAK"), "old rows\r\n");
+  EXPECT_EQ(StatusOf(folder.path / "LOTTONR.BAK").st_ino, old_file) << "a link to the old file";
+
+  Replace("LOTTONR.FIL", "third");
+  EXPECT_EQ(ReadWholeFile(folder.path / "LOTTONR.BAK"), " 2 \r\n") << "one generation";
+}
+
+TEST_F(ReplacingFileTest, ANewFileHasNoBackupAndARefusedOneChangesNothing) {
+  Replace("LOTTONR.FIL", "new");
+  EXPECT_EQ(Names(folder.path), std::vector<std::string>{"LOTTONR.FIL"});
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  EXPECT_EQ(StatusOf(folder.path / "LOTTONR.FIL").st_mode & 0777, 0666 & ~mask)
+      << "as a file created for output";
+
+  WriteFile(folder.path / "LOTTONR.BAK", "backup");
+  {
+    Files early{drives};
+    early.Open(1, "LOTTONR.FIL", FileMode::kReplace);
+    early.WriteTextLine(1, "half a file");
+  }
+  EXPECT_EQ(Names(folder.path), (std::vector<std::string>{"LOTTONR.BAK", "LOTTONR.FIL"}));
+  EXPECT_EQ(ReadWholeFile(folder.path / "LOTTONR.FIL"), "new\r\n");
+  EXPECT_EQ(ReadWholeFile(folder.path / "LOTTONR.BAK"), "backup");
+  EXPECT_EQ(ErrorOf([&] { files.Open(1, "NO\\LOTTONR.FIL", FileMode::kReplace); }),
+            ErrorCode::kPathNotFound);
+}
+
+TEST_F(ReplacingFileTest, TheNewFileKeepsTheOldOnesRightsAndOwner) {
+  WriteFile(folder.path / "LOTTONR.FIL", "private");
+  fs::permissions(folder.path / "LOTTONR.FIL", fs::perms::owner_read | fs::perms::owner_write);
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown((folder.path / "LOTTONR.FIL").c_str(), kOtherUser, kOtherUser), 0);
+  }
+  Replace("LOTTONR.FIL", "new");
+  const struct stat replaced = StatusOf(folder.path / "LOTTONR.FIL");
+  EXPECT_EQ(replaced.st_mode & 07777, 0600u);
+  if (root) {
+    EXPECT_EQ(replaced.st_uid, kOtherUser) << "root replacing a player's file leaves it theirs";
+    EXPECT_EQ(replaced.st_gid, kOtherUser);
+  }
+  EXPECT_EQ(StatusOf(folder.path / "LOTTONR.BAK").st_mode & 07777, 0600u);
+}
+
+TEST_F(ReplacingFileTest, AFileThePlayerMayNotWriteIsNotReplaced) {
+  WriteFile(folder.path / "LOTTONR.FIL", "kept");
+  fs::permissions(folder.path / "LOTTONR.FIL", fs::perms::owner_read | fs::perms::others_read);
+  fs::permissions(folder.path, fs::perms::others_write, fs::perm_options::add);
+  EXPECT_TRUE(testing::HoldsForOrdinaryUser(folder.path, [&] {
+    return ErrorOf([&] { files.Open(1, "LOTTONR.FIL", FileMode::kReplace); }) ==
+           ErrorCode::kPermissionDenied;
+  }));
+  EXPECT_EQ(Names(folder.path), std::vector<std::string>{"LOTTONR.FIL"});
+}
+
+TEST_F(ReplacingFileTest, ALinkOfThePlayersIsFollowedAndItsTargetReplacedBesideIt) {
+  fs::create_directory(folder.path / "rows");
+  WriteFile(folder.path / "rows" / "mine.txt", "old");
+  fs::create_symlink("rows/mine.txt", folder.path / "LOTTONR.FIL");
+  files.Open(1, "LOTTONR.FIL", FileMode::kReplace);
+  EXPECT_EQ(Names(folder.path / "rows").size(), 2u) << "the new file is made beside the target";
+  files.WriteTextLine(1, "new");
+  files.Close(1);
+  EXPECT_TRUE(fs::is_symlink(folder.path / "LOTTONR.FIL")) << "a link stays a link";
+  EXPECT_EQ(ReadWholeFile(folder.path / "rows" / "mine.txt"), "new\r\n");
+  EXPECT_EQ(Names(folder.path / "rows"), (std::vector<std::string>{"LOTTONR.BAK", "mine.txt"}))
+      << "the backup stands beside the file replaced";
+}
+
+TEST_F(ReplacingFileTest, SpecialFilesFoldersAndDanglingLinksAreRefusedBeforeAnythingIsWritten) {
+  fs::create_directory(folder.path / "DIR");
+  ASSERT_EQ(::mkfifo((folder.path / "FIFO").c_str(), 0666), 0);
+  fs::create_symlink("/dev/null", folder.path / "NULL");
+  fs::create_symlink("nowhere", folder.path / "DANGLING");
+  fs::create_symlink("FIFO", folder.path / "TOFIFO");
+  std::vector<std::pair<std::string, ErrorCode>> cases = {
+      {"DIR", ErrorCode::kPathFileAccessError}, {"FIFO", ErrorCode::kPermissionDenied},
+      {"NULL", ErrorCode::kPermissionDenied},   {"DANGLING", ErrorCode::kPermissionDenied},
+      {"TOFIFO", ErrorCode::kPermissionDenied},
+  };
+  if (::mknod((folder.path / "DEVICE").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+    cases.emplace_back("DEVICE", ErrorCode::kPermissionDenied);
+  }
+  const auto before = Names(folder.path);
+  for (const auto& [name, error] : cases) {
+    EXPECT_EQ(ErrorOf([&] { files.Open(1, name, FileMode::kReplace); }), error) << name;
+  }
+  EXPECT_EQ(Names(folder.path), before) << "nothing written, nothing replaced";
+  EXPECT_FALSE(fs::exists(folder.path / "nowhere"));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+TEST_F(ReplacingFileTest, ALinkPlantedByAnotherUserInASharedFolderIsNotFollowed) {
+  const fs::path shared = folder.path / "shared";
+  fs::create_directory(shared);
+  fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+  WriteFile(folder.path / "victim.txt", "the player's own");
+  fs::create_symlink(folder.path / "victim.txt", shared / "LOTTONR.FIL");
+  if (::lchown((shared / "LOTTONR.FIL").c_str(), kOtherUser, kOtherUser) != 0) {
+    GTEST_SKIP() << "the test cannot give the link to another user";
+  }
+  platform::Drives in_shared = platform::Drives::AllIn(shared);
+  Files shared_files{in_shared};
+  EXPECT_EQ(ErrorOf([&] { shared_files.Open(1, "LOTTONR.FIL", FileMode::kReplace); }),
+            ErrorCode::kPermissionDenied);
+  EXPECT_EQ(ReadWholeFile(folder.path / "victim.txt"), "the player's own");
+  EXPECT_EQ(Names(shared), std::vector<std::string>{"LOTTONR.FIL"});
+}
+
+TEST(ReplaceTarget, LinksAreFollowedByTheProtectedSymlinksRule) {
+  constexpr mode_t kShared = S_IFDIR | S_ISVTX | 0777;
+  const struct {
+    LinkOwnership ownership;
+    bool followed;
+  } cases[] = {
+      {{1000, 0, S_IFDIR | 0755, 1000}, true},            // an ordinary folder
+      {{2000, 0, S_IFDIR | 0777, 1000}, true},            // writable by all, not sticky
+      {{2000, 0, S_IFDIR | S_ISVTX | 0755, 1000}, true},  // sticky, not writable by all
+      {{1000, 0, kShared, 1000}, true},                   // the follower's own link
+      {{0, 0, kShared, 1000}, true},                      // the folder owner's link
+      {{2000, 0, kShared, 1000}, false},                  // another user's link in a shared folder
+      {{2000, 0, kShared, 0}, false},                     // not even for root
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MayFollowLink(c.ownership), c.followed)
+        << c.ownership.link_owner << " " << std::oct << c.ownership.folder_mode;
+  }
+}
+
+TEST_F(ReplacingFileTest, ABackupThatIsALinkOrASpecialFileIsReplacedNotWrittenThrough) {
+  WriteFile(folder.path / "elsewhere.txt", "not a backup");
+  for (const bool fifo : {false, true}) {
+    WriteFile(folder.path / "LOTTONR.FIL", fifo ? "second" : "first");
+    fs::remove(folder.path / "LOTTONR.BAK");
+    if (fifo) {
+      ASSERT_EQ(::mkfifo((folder.path / "LOTTONR.BAK").c_str(), 0666), 0);
+    } else {
+      fs::create_symlink("elsewhere.txt", folder.path / "LOTTONR.BAK");
+    }
+    Replace("LOTTONR.FIL", "new");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.path / "LOTTONR.BAK")));
+    EXPECT_EQ(ReadWholeFile(folder.path / "LOTTONR.BAK"), fifo ? "second" : "first");
+  }
+  EXPECT_EQ(ReadWholeFile(folder.path / "elsewhere.txt"), "not a backup");
+}
+
+TEST_F(ReplacingFileTest, StaleTemporaryFilesOfThePlayersAreRemovedWhenWritingStarts) {
+  const TemporaryFileMaker self = ThisProcess();
+  const TemporaryFileMaker parent{self.boot_id, ::getppid(),
+                                  ProcessStartTime(::getppid()).value_or(0)};
+  const auto name = [](const char* file, const TemporaryFileMaker& maker) {
+    return TemporaryPrefix(file, maker) + "abcdef";
+  };
+  const std::string other_boot = name("LOTTONR.FIL", {"12ab", self.process_id, 1});
+  const std::string ended = name("LOTTONR.BAK", {self.boot_id, 1 << 30, 5});
+  const std::string reused_id = name("LOTTONR.FIL", {self.boot_id, parent.process_id, 1});
+  const std::string running = name("LOTTONR.FIL", parent);
+  const std::string someone_elses = name("LOTTONR.FIL", {"99", 7, 7});
+  const std::string unrelated = name("OTHER.FIL", {"99", 7, 7});
+  for (const auto& file : {other_boot, ended, reused_id, running, someone_elses, unrelated}) {
+    WriteFile(folder.path / file, "left");
+  }
+  std::vector<std::string> kept = {running, unrelated};
+  if (::lchown((folder.path / someone_elses).c_str(), kOtherUser, kOtherUser) == 0) {
+    kept.push_back(someone_elses);
+  }
+  files.Open(1, "LOTTONR.FIL", FileMode::kReplace);
+  for (const auto& file : {other_boot, ended, reused_id, running, someone_elses, unrelated}) {
+    const bool stays = std::find(kept.begin(), kept.end(), file) != kept.end();
+    EXPECT_EQ(fs::exists(folder.path / file), stays) << file;
+  }
+}
+
+TEST(TemporaryNames, TheNameTellsItsMakerAndWhetherItIsStale) {
+  const TemporaryFileMaker maker{"0a1b", 4242, 987654};
+  const std::string name = TemporaryPrefix("LOTTONR.FIL", maker) + "Xy12Zq";
+  EXPECT_EQ(name, ".LOTTONR.FIL.k-0a1b-4242-987654-Xy12Zq");
+  EXPECT_EQ(MakerOf(name, "LOTTONR.FIL"), maker);
+  for (const char* other : {"LOTTONR.FIL", ".LOTTONR.FIL.Xy12Zq", ".LOTTONR.FIL.k-0a1b-4242-",
+                            ".LOTTONR.FIL.k-0A1B-1-2-x", ".LOTTONR.FIL.k-0a1b-x-2-y",
+                            ".LOTTONR.FIL.k-0a1b-1-2-", ".LOTTONR.FILX.k-0a1b-1-2-x"}) {
+    EXPECT_EQ(MakerOf(other, "LOTTONR.FIL"), std::nullopt) << other;
+  }
+  EXPECT_EQ(MakerOf(name, "LOTTONR.BAK"), std::nullopt);
+
+  const struct {
+    const char* boot;
+    std::optional<unsigned long long> start_of_its_id;
+    bool stale;
+  } cases[] = {
+      {"0a1b", 987654, false},       // its process still runs
+      {"ffff", 987654, true},        // another boot
+      {"0a1b", std::nullopt, true},  // no process has its id
+      {"0a1b", 5, true},             // its id was given to a later process
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsStale(maker, c.boot, c.start_of_its_id), c.stale);
+}
+
+}  // namespace
+}  // namespace kavelorn::runtime
