@@ -14,6 +14,7 @@
 #include "app/Kavelorn.h"
 #include "platform/audio/WavFile.h"
 #include "platform/headless/HeadlessMachine.h"
+#include "platform/posix/ProcessSignals.h"
 
 namespace {
 
@@ -100,6 +101,8 @@ int main(int argc, char** argv) {
   auto script = platform::headless::ParseKeyScript(*text);
   if (!script.error.empty()) return Usage(script.error);
 
+  // A headless run never waits: a terminating signal removes what it was writing and ends it.
+  platform::posix::ProcessSignals signals(platform::posix::ProcessSignals::Termination::kImmediate);
   std::error_code error;
   const auto here = std::filesystem::current_path(error);
   if (error) return Usage("no current directory: " + error.message());

@@ -9,6 +9,7 @@
 
 #include "app/Kavelorn.h"
 #include "platform/audio/SdlSpeaker.h"
+#include "platform/posix/ProcessSignals.h"
 #include "platform/terminal/TerminalMachine.h"
 
 namespace {
@@ -16,7 +17,6 @@ namespace {
 using namespace kavelorn;
 
 constexpr int kFatalErrorStatus = 1;
-constexpr int kSignalStatusBase = 128;
 
 // Where the screen library is looked for after the current directory: beside the program, as in
 // a build tree, then in the installed data folder.
@@ -59,6 +59,25 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
   return kUsageError;
 }
 
+// Runs the program to its end on the terminal; the exit status.
+int RunProgram(platform::terminal::TerminalMachine& terminal) {
+  std::optional<runtime::RuntimeError> failure;
+  {
+    app::Kavelorn program(terminal.machine(), LibraryFolders());
+    try {
+      failure = program.Run();
+      if (failure) program.ShowFatalReport(*failure);
+    } catch (const platform::MachineHalt& halt) {
+      // The program is gone, and with it any temporary file, before the terminal is given back.
+      return platform::posix::ProcessSignals::ExitStatus(halt.signal());
+    }
+  }
+  if (!failure) return 0;
+  terminal.Close();
+  std::cerr << "kavelorn: " << failure->what() << '\n';
+  return kFatalErrorStatus;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,22 +88,13 @@ int main(int argc, char** argv) {
     std::cerr << "kavelorn: ingen aktuell katalog: " << error.message() << '\n';
     return 1;
   }
+  // The handlers stay until the terminal is given back and every temporary file is gone.
+  platform::posix::ProcessSignals signals;
   try {
-    platform::terminal::TerminalMachine terminal(platform::Drives::AllIn(here), [] {
+    platform::terminal::TerminalMachine terminal(platform::Drives::AllIn(here), signals, [] {
       return std::make_unique<platform::audio::SdlSpeaker>();
     });
-    app::Kavelorn program(terminal.machine(), LibraryFolders());
-    try {
-      const auto failure = program.Run();
-      if (!failure) return 0;
-      program.ShowFatalReport(*failure);
-      terminal.Close();
-      std::cerr << "kavelorn: " << failure->what() << '\n';
-      return kFatalErrorStatus;
-    } catch (const platform::MachineHalt& halt) {
-      terminal.Close();
-      return kSignalStatusBase + halt.signal();
-    }
+    return RunProgram(terminal);
   } catch (const platform::terminal::TerminalError& problem) {
     std::cerr << "kavelorn: " << problem.what() << '\n';
     return 1;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/FieldEditor.h"
+#include "platform/posix/ProcessSignals.h"
 #include "platform/terminal/TerminalMachine.h"
 #include "runtime/Console.h"
 
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    platform::terminal::TerminalMachine terminal(platform::Drives::AllIn("."),
+    platform::posix::ProcessSignals signals;
+    platform::terminal::TerminalMachine terminal(platform::Drives::AllIn("."), signals,
                                                  [] { return std::make_unique<SilentSpeaker>(); });
     runtime::Console console(terminal.machine());
     console::TextScreen text_screen(terminal.machine().screen);

@@ -14,6 +14,7 @@
 
 #include "platform/PcKeys.h"
 #include "platform/terminal/Curses.h"
+#include "platform/terminal/TerminalRescue.h"
 
 namespace kavelorn::platform::terminal {
 namespace {
@@ -21,10 +22,16 @@ namespace {
 // How long ncurses waits after an Escape for the rest of a key's sequence.
 constexpr int kEscapeDelayMs = 30;
 
-// xterm: Alt sends Escape before the key instead of setting the top bit, which would collide
-// with the letters å ä ö.
-constexpr const char* kMetaSendsEscape = "\x1b[?1036h";
-constexpr const char* kMetaSendsEscapeOff = "\x1b[?1036l";
+// Terminal modes the program turns on while it runs, and off when it leaves.
+struct ProgramMode {
+  const char* enter;
+  const char* leave;
+};
+constexpr ProgramMode kProgramModes[] = {
+    // xterm: Alt sends Escape before the key instead of setting the top bit, which would collide
+    // with the letters å ä ö.
+    {"\x1b[?1036h", "\x1b[?1036l"},
+};
 
 // Home and End as terminals send them when the terminal's description does not match.
 constexpr struct {
@@ -81,8 +88,10 @@ void TerminalMachine::QuietStandardError::Restore() {
   saved_ = -1;
 }
 
-TerminalMachine::TerminalMachine(Drives drives, const SpeakerMaker& make_speaker)
+TerminalMachine::TerminalMachine(Drives drives, posix::ProcessSignals& signals,
+                                 const SpeakerMaker& make_speaker)
     : speaker_(make_speaker()),
+      signals_(signals),
       drives_(std::move(drives)),
       machine_{*this, *this, *this, *speaker_, drives_} {
   ChooseLocale();
@@ -94,6 +103,7 @@ TerminalMachine::TerminalMachine(Drives drives, const SpeakerMaker& make_speaker
     throw TerminalError(
         "TERM är inte satt; sätt den till din terminals typ, t.ex. xterm-256color.");
   }
+  NoteModesForRescue(STDIN_FILENO);
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
     Close();
@@ -116,8 +126,8 @@ TerminalMachine::TerminalMachine(Drives drives, const SpeakerMaker& make_speaker
     use_default_colors();
   }
   presenter_ = std::make_unique<Presenter>(stdout, ChooseColourMode(colours, COLORS, COLOR_PAIRS));
-  presenter_->SendControl(kMetaSendsEscape);
-  signals_ = std::make_unique<TerminalSignals>();
+  ArmRescue(LeavingSequences());
+  EnterProgramModes();
 }
 
 TerminalMachine::~TerminalMachine() {
@@ -125,16 +135,39 @@ TerminalMachine::~TerminalMachine() {
 }
 
 void TerminalMachine::Close() {
-  signals_.reset();
   if (screen_ != nullptr) {
-    presenter_->RestoreCursorShape();
-    presenter_->SendControl(kMetaSendsEscapeOff);
+    LeaveProgramMode();
     curs_set(1);
     endwin();
     delscreen(screen_);
     screen_ = nullptr;
+    ForgetRescue();
   }
   quiet_.Restore();
+}
+
+void TerminalMachine::EnterProgramModes() {
+  for (const ProgramMode& mode : kProgramModes) presenter_->SendControl(mode.enter);
+}
+
+void TerminalMachine::LeaveProgramMode() {
+  presenter_->RestoreCursorShape();
+  for (const ProgramMode& mode : kProgramModes) presenter_->SendControl(mode.leave);
+  endwin();
+}
+
+std::string TerminalMachine::LeavingSequences() {
+  std::string sequences;
+  for (const char* name : {"sgr0", "cnorm", "Se", "rmcup"}) {
+    if (const char* value = tigetstr(const_cast<char*>(name));
+        value != nullptr && value != reinterpret_cast<char*>(-1)) {
+      sequences += value;
+    }
+    if (std::string_view(name) == "Se") {
+      for (const ProgramMode& mode : kProgramModes) sequences += mode.leave;
+    }
+  }
+  return sequences;
 }
 
 void TerminalMachine::Present() {
@@ -179,7 +212,7 @@ void TerminalMachine::SleepUntil(Duration moment) {
 }
 
 void TerminalMachine::Wait(std::optional<Duration> timeout) {
-  pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_->wake_descriptor(), POLLIN, 0}};
+  pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_.wake_descriptor(), POLLIN, 0}};
   int timeout_ms = -1;
   if (timeout) {
     const auto micros = std::max<long long>(timeout->count(), 0);
@@ -210,19 +243,29 @@ void TerminalMachine::ReadInput() {
 }
 
 void TerminalMachine::AnswerSignals() {
-  const PendingSignals pending = signals_->Take();
+  const posix::PendingSignals pending = signals_.Take();
   if (pending.terminate != 0) throw MachineHalt(pending.terminate);
-  if (pending.suspend) Suspend();
+  if (pending.suspend) {
+    Suspend();
+  } else if (pending.resume) {
+    Resume();
+  }
   if (pending.resize) FollowTerminalSize();
 }
 
 void TerminalMachine::Suspend() {
-  presenter_->RestoreCursorShape();
-  presenter_->SendControl(kMetaSendsEscapeOff);
-  endwin();
-  signals_->StopProcess();
-  // Back from suspension: curses mode returns with the next update.
-  presenter_->SendControl(kMetaSendsEscape);
+  LeaveProgramMode();
+  signals_.StopProcess();
+  // Back from suspension: the continuation is answered here, once.
+  signals_.Take();
+  EnterProgramModes();
+  FollowTerminalSize();
+}
+
+void TerminalMachine::Resume() {
+  if (::tcgetpgrp(STDIN_FILENO) != ::getpgrp()) return;
+  LeaveProgramMode();
+  EnterProgramModes();
   FollowTerminalSize();
 }
 

@@ -1,6 +1,7 @@
-// The real machine: the terminal as screen and keyboard, the system clock, no sound yet.
-// Every wait sleeps in poll() on the terminal and the signal pipe, so keys typed meanwhile are
-// kept, resizes redraw and termination signals end the program at once.
+// The real machine: the terminal as screen and keyboard, the system clock, and the speaker it is
+// given. Every wait sleeps in poll() on the terminal and the signal pipe, so keys typed meanwhile
+// are kept, resizes redraw, a continued process takes the terminal back, and termination signals
+// end the program at once.
 #pragma once
 
 #include <chrono>
@@ -12,9 +13,9 @@
 #include <string>
 
 #include "platform/Machine.h"
+#include "platform/posix/ProcessSignals.h"
 #include "platform/terminal/KeyDecoder.h"
 #include "platform/terminal/Presenter.h"
-#include "platform/terminal/TerminalSignals.h"
 
 struct screen;
 
@@ -30,7 +31,7 @@ class TerminalMachine : public Screen, public Keyboard, public Clock {
  public:
   using SpeakerMaker = std::function<std::unique_ptr<Speaker>()>;
   // The speaker is made once standard error is quiet, so nothing it prints reaches the screen.
-  TerminalMachine(Drives drives, const SpeakerMaker& make_speaker);
+  TerminalMachine(Drives drives, posix::ProcessSignals& signals, const SpeakerMaker& make_speaker);
   ~TerminalMachine() override;
   TerminalMachine(const TerminalMachine&) = delete;
   TerminalMachine& operator=(const TerminalMachine&) = delete;
@@ -52,6 +53,14 @@ class TerminalMachine : public Screen, public Keyboard, public Clock {
   void ReadInput();
   void AnswerSignals();
   void Suspend();
+  // The process was continued (after SIGTSTP, or a SIGSTOP it never saw): in the terminal's
+  // foreground it takes the terminal back and redraws; in the background it leaves it alone.
+  void Resume();
+  // Leaves the program's screen and modes; a later update enters them again.
+  void LeaveProgramMode();
+  void EnterProgramModes();
+  // What leaves the program's screen and modes at once, for the emergency cleanup.
+  static std::string LeavingSequences();
   void FollowTerminalSize();
 
   // Standard error goes to /dev/null from construction until Restore().
@@ -70,7 +79,7 @@ class TerminalMachine : public Screen, public Keyboard, public Clock {
   std::unique_ptr<Speaker> speaker_;
   ::screen* screen_ = nullptr;
   std::unique_ptr<Presenter> presenter_;
-  std::unique_ptr<TerminalSignals> signals_;
+  posix::ProcessSignals& signals_;
   KeyDecoder decoder_;
   std::deque<Key> typed_;
   Drives drives_;
