@@ -100,16 +100,14 @@ dialogue_case() {
     fail "$name: no drive question"
   tmux -L "$socket" send-keys -t "$name" c 2 Enter
   shows "$name" 1 "2 rader skall inmatas" || fail "$name: no heading for the rows"
-  tmux -L "$socket" send-keys -t "$name" -l "03 08 11 15 23 34 35"
-  tmux -L "$socket" send-keys -t "$name" Enter
+  type_keys "$name" "03 08 11 15 23 34 35<Enter>"
   shows "$name" 14 "Är detta korrekt ?" || fail "$name: no question after the row"
   tmux -L "$socket" send-keys -t "$name" j
   if [ "$signal" = none ]; then
-    tmux -L "$socket" send-keys -t "$name" -l "01 02 13 14 25 26 33"
-    tmux -L "$socket" send-keys -t "$name" Enter j
+    type_keys "$name" "01 02 13 14 25 26 33<Enter>j"
     shows "$name" 0 "Hur många JOKER-nummer skall ingå i filen :" || fail "$name: no Joker question"
     tmux -L "$socket" send-keys -t "$name" 1 Enter
-    tmux -L "$socket" send-keys -t "$name" -l "3811152"
+    type_keys "$name" "3811152"
     shows "$name" 12 "Är detta korrekt ?" || fail "$name: no question after the Joker number"
     tmux -L "$socket" send-keys -t "$name" j
     shows "$name" 10 "$menu_row10" || fail "$name: no menu after the dialogue"
@@ -134,15 +132,16 @@ dialogue_case() {
 # kavelorn-headless shows at the same point of the same keys.
 headless=$(dirname "$program")/kavelorn-headless
 stages=(
-  "1c1<Enter>03 08 11 15 23 34 35<Enter>j1<Enter>3811159j"
-  "20102030405060708091011j"
+  "1"
+  "c1<Enter>03 08 11 15 23 34 35<Enter>j1<Enter>3811159j"
+  "2<form>0102030405060708091011j"
   "3811152"
   "<Enter>"
 )
 check_run_case() {
   local dir="$work/check-run" failed_before=$failures script=""
   mkdir -p "$dir/headless"
-  for stage in "${stages[@]}"; do script+="$stage<snap>"; done
+  for stage in "${stages[@]}"; do script+="${stage//<form>/}<snap>"; done
   (cd "$dir/headless" && printf '%s5' "$script" | "$headless" --library-dir "$(dirname "$program")" > out)
   tmux -L "$socket" -f /dev/null new-session -d -s check-run -x 80 -y 25 \
     "cd '$dir'; TERM=tmux-256color '$program'; echo \$? > status; sleep 60"
@@ -202,7 +201,7 @@ every_byte_case() {
     "sleep 0.3; cd '$dir'; TERM=tmux-256color '$program'; sleep 60"
   tmux -L "$socket" pipe-pane -t every-byte -o "cat > '$dir/bytes'"
   shows every-byte 10 "$menu_row10" || fail "every-byte: no menu"
-  type_keys every-byte "20102030405060708091011j3811152"
+  type_keys every-byte "2<form>0102030405060708091011j3811152"
   for glyphs in "│  ☺☻♥♦♣♠      0   │ QRSTUVW" "│ ↨↑↓→←∟↔      0   │" "│ ₧ƒáíóúñ      0   │"; do
     shows every-byte 0 "$glyphs" || fail "every-byte: no '$glyphs' on the first page"
   done
@@ -229,7 +228,7 @@ check_run_case
 signal_case drive-question TERM 143 1 "Till vilken  drive"
 signal_case tune HUP 129 1 "$title"
 signal_case pause TERM 143 5 "Tack för i dag!"
-signal_case fatal-report HUP 129 "20102030405060708091011j" "Hit any key to return to system" \
+signal_case fatal-report HUP 129 "2<form>0102030405060708091011j" "Hit any key to return to system" \
   ' 3 \r\n20,21,22,23,24,25,26 \r\n'
 every_byte_case
 

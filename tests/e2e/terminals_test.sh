@@ -22,7 +22,7 @@ terminals_case() {
   shows "$name" 0 "Nu är det 60 x 20" || fail "$name: no notice in a small window"
   tmux -L "$socket" resize-window -t "$name" -x 80 -y 25
   shows "$name" 10 "$menu_row10" || fail "$name: no redraw after the window grew"
-  type_keys "$name" "20102030405060708091011j"
+  type_keys "$name" "2<form>0102030405060708091011j"
   shows "$name" 3 "║    Rad    Rätt   Tillägg  │  Rad    Rätt   Tillägg  │  Rad    Rätt   Tillägg ║" ||
     fail "$name: the result page's headings read '$(row "$name" 3)'"
   shows "$name" 4 "║      1     1         2    │                         │                        ║" ||

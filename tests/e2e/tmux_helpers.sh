@@ -8,6 +8,8 @@ failures=0
 # The menu's subtitle, and its row as the pane shows it.
 title="Rättning av Lotto- och Jokerkuponger"
 menu_row10="║                     $title                     ║"
+# Row 4 of the form for a draw's numbers, once it is wholly in place.
+form_row4="║                   ┌───────────┤ 7 + 4 nummer ├───────────┐                   ║"
 
 fail() {
   echo "FAIL: $*"
@@ -37,16 +39,23 @@ shows() {  # shows SESSION N TEXT: up to 10 s for the pane's row N (any row, wit
   return 1
 }
 
-type_keys() {  # type_keys SESSION KEYS: the keys, with <Enter> for Enter
+# type_keys SESSION KEYS: the keys one by one, as a person types, with <Enter> for Enter; at
+# <form> it waits, as a person would, until the form for a draw's numbers has slid into place.
+type_keys() {
   local rest=$2
   while [ -n "$rest" ]; do
-    if [[ $rest == "<Enter>"* ]]; then
+    if [[ $rest == "<form>"* ]]; then
+      shows "$1" 4 "$form_row4" || true
+      rest=${rest#<form>}
+      continue
+    elif [[ $rest == "<Enter>"* ]]; then
       tmux -L "$socket" send-keys -t "$1" Enter
       rest=${rest#<Enter>}
     else
-      local text=${rest%%<Enter>*}
-      tmux -L "$socket" send-keys -t "$1" -l "$text"
-      rest=${rest#"$text"}
+      tmux -L "$socket" send-keys -t "$1" -l "${rest:0:1}"
+      rest=${rest:1}
     fi
+    # The program holds at most 15 keys typed ahead, as the PC did.
+    sleep 0.03
   done
 }

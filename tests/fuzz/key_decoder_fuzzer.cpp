@@ -11,7 +11,7 @@ using namespace kavelorn::platform::terminal;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   KeyDecoder decoder({{0x300, Key{0, 115}}});
-  std::vector<Key> keys;
+  std::vector<Keystroke> keys;
   // Each input is three bytes: a kind (key code, character, or the end of a read) and a value.
   for (std::size_t i = 0; i + 2 < size; i += 3) {
     const int value = data[i + 1] | data[i + 2] << 8;

@@ -14,6 +14,11 @@ using namespace keys;
 
 constexpr int kEscape = 27;
 constexpr int kDeleteCharacter = 127;
+constexpr int kReturn = '\r';
+constexpr int kLineFeed = '\n';
+// The marks a terminal sends around pasted text, after their Escape.
+constexpr std::string_view kPasteStart = "[200~";
+constexpr std::string_view kPasteEnd = "[201~";
 
 // The curses key codes of the keys the program knows.
 constexpr CodedKey kCodedKeys[] = {
@@ -120,7 +125,7 @@ bool InsideSequence(int character) {
 
 }  // namespace
 
-void KeyDecoder::Feed(TerminalInput input, std::vector<Key>& keys) {
+void KeyDecoder::Feed(TerminalInput input, std::vector<Keystroke>& keys) {
   if (pending_.empty()) return FeedFresh(input, keys);
   if (input.is_key_code) {
     Flush(keys);
@@ -129,31 +134,40 @@ void KeyDecoder::Feed(TerminalInput input, std::vector<Key>& keys) {
   FeedSequence(input.value, keys);
 }
 
-void KeyDecoder::FeedFresh(TerminalInput input, std::vector<Key>& keys) {
+bool KeyDecoder::PastedLineEnd(int character, std::vector<Keystroke>& keys) {
+  const bool follows_return = after_pasted_return_;
+  after_pasted_return_ = character == kReturn;
+  if (character != kReturn && character != kLineFeed) return false;
+  if (character == kReturn || !follows_return) Emit(kEnter, keys);
+  return true;
+}
+
+void KeyDecoder::FeedFresh(TerminalInput input, std::vector<Keystroke>& keys) {
   if (input.is_key_code) {
     if (const auto key = FromTable(kCodedKeys, input.value)) {
-      keys.push_back(*key);
+      Emit(*key, keys);
     } else if (const auto extra = FromTable(extra_codes_, input.value)) {
-      keys.push_back(*extra);
+      Emit(*extra, keys);
     }
     return;
   }
   const int character = input.value;
+  if (pasting_ && PastedLineEnd(character, keys)) return;
   if (character == kEscape) {
     pending_.assign(1, static_cast<char>(kEscape));
   } else if (const auto control = FromTable(kControlKeys, character)) {
-    keys.push_back(*control);
+    Emit(*control, keys);
   } else if (character >= 1 && character <= 26) {
-    keys.push_back(*CtrlLetter(static_cast<char>('@' + character)));
+    Emit(*CtrlLetter(static_cast<char>('@' + character)), keys);
   } else if (character == kDeleteCharacter) {
-    keys.push_back(kBackspace);
+    Emit(kBackspace, keys);
   } else if (const auto code = Cp437FromUnicode(static_cast<char32_t>(character));
              code && character >= 0x20) {
-    keys.push_back(TypedCharacter(*code));
+    Emit(TypedCharacter(*code), keys);
   }
 }
 
-void KeyDecoder::FeedSequence(int character, std::vector<Key>& keys) {
+void KeyDecoder::FeedSequence(int character, std::vector<Keystroke>& keys) {
   const std::string_view after_escape = std::string_view(pending_).substr(1);
   if (after_escape.empty()) {
     if (character == '[' || character == 'O') {
@@ -162,16 +176,16 @@ void KeyDecoder::FeedSequence(int character, std::vector<Key>& keys) {
     }
     pending_.clear();
     if (const auto alt = AltLetter(static_cast<char>(character)); alt && character < 0x80) {
-      keys.push_back(*alt);
+      Emit(*alt, keys);
       return;
     }
-    keys.push_back(keys::kEscape);
+    Emit(keys::kEscape, keys);
     return FeedFresh({false, character}, keys);
   }
   if (after_escape.size() == 1 && after_escape[0] == 'O' &&
       !(character >= 0x40 && character <= 0x7E)) {
     pending_.clear();
-    keys.push_back(*AltLetter('O'));
+    Emit(*AltLetter('O'), keys);
     return FeedFresh({false, character}, keys);
   }
   const bool fits = after_escape[0] == 'O' || InsideSequence(character) ||
@@ -184,18 +198,23 @@ void KeyDecoder::FeedSequence(int character, std::vector<Key>& keys) {
   pending_.push_back(static_cast<char>(character));
   const std::string_view sequence = std::string_view(pending_).substr(1);
   if (!SequenceComplete(sequence)) return;
-  if (const auto key = RawSequenceKey(sequence)) keys.push_back(*key);
+  if (sequence == kPasteStart || sequence == kPasteEnd) {
+    pasting_ = sequence == kPasteStart;
+    after_pasted_return_ = false;
+  } else if (const auto key = RawSequenceKey(sequence)) {
+    Emit(*key, keys);
+  }
   pending_.clear();
 }
 
-void KeyDecoder::Flush(std::vector<Key>& keys) {
+void KeyDecoder::Flush(std::vector<Keystroke>& keys) {
   if (pending_ == "\x1b") {
-    keys.push_back(keys::kEscape);
+    Emit(keys::kEscape, keys);
   } else if (pending_ == "\x1bO") {
-    keys.push_back(*AltLetter('O'));
+    Emit(*AltLetter('O'), keys);
   } else if (pending_ == "\x1b[") {
-    keys.push_back(keys::kEscape);
-    keys.push_back(TypedCharacter('['));
+    Emit(keys::kEscape, keys);
+    Emit(TypedCharacter('['), keys);
   }
   pending_.clear();
 }

@@ -1,6 +1,7 @@
 // Terminal input as PC keys. ncurses decodes what the terminal's description knows; this turns
 // its answers into (character, scan) pairs and decodes what it let through: Alt+letter sent as
-// Escape and the letter, and escape sequences of terminals whose description does not match.
+// Escape and the letter, escape sequences of terminals whose description does not match, and
+// the marks around pasted text (bracketed paste), whose keys it marks as pasted.
 #pragma once
 
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/Machine.h"
+#include "platform/TypeAhead.h"
 
 namespace kavelorn::platform::terminal {
 
@@ -30,16 +32,21 @@ class KeyDecoder {
       : extra_codes_(std::move(extra_codes)) {}
 
   // Decodes one input; the keys it completes are appended to keys.
-  void Feed(TerminalInput input, std::vector<Key>& keys);
+  void Feed(TerminalInput input, std::vector<Keystroke>& keys);
   // Nothing more is waiting right now: a lone Escape, or Escape and one letter, is complete.
-  void Flush(std::vector<Key>& keys);
+  void Flush(std::vector<Keystroke>& keys);
 
  private:
-  void FeedFresh(TerminalInput input, std::vector<Key>& keys);
-  void FeedSequence(int character, std::vector<Key>& keys);
+  void FeedFresh(TerminalInput input, std::vector<Keystroke>& keys);
+  void FeedSequence(int character, std::vector<Keystroke>& keys);
+  // A line end in pasted text is Enter, a CR LF pair one Enter.
+  bool PastedLineEnd(int character, std::vector<Keystroke>& keys);
+  void Emit(Key key, std::vector<Keystroke>& keys) { keys.push_back({key, pasting_}); }
 
   std::vector<CodedKey> extra_codes_;
   std::string pending_;  // an escape sequence not yet complete, from its Escape on
+  bool pasting_ = false;
+  bool after_pasted_return_ = false;
 };
 
 }  // namespace kavelorn::platform::terminal

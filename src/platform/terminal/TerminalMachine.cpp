@@ -31,6 +31,8 @@ constexpr ProgramMode kProgramModes[] = {
     // xterm: Alt sends Escape before the key instead of setting the top bit, which would collide
     // with the letters å ä ö.
     {"\x1b[?1036h", "\x1b[?1036l"},
+    // Pasted text comes marked, so that it is taken whole rather than as keys typed ahead.
+    {"\x1b[?2004h", "\x1b[?2004l"},
 };
 
 // Home and End as terminals send them when the terminal's description does not match.
@@ -176,19 +178,16 @@ void TerminalMachine::Present() {
 
 Key TerminalMachine::WaitKey() {
   Present();
-  while (typed_.empty()) Wait(std::nullopt);
-  const Key key = typed_.front();
-  typed_.pop_front();
-  return key;
+  for (;;) {
+    if (const auto key = typed_.Take()) return *key;
+    Wait(std::nullopt);
+  }
 }
 
 std::optional<Key> TerminalMachine::PollKey() {
   Present();
   Wait(Duration::zero());
-  if (typed_.empty()) return std::nullopt;
-  const Key key = typed_.front();
-  typed_.pop_front();
-  return key;
+  return typed_.Take();
 }
 
 double TerminalMachine::SecondsSinceMidnight() {
@@ -227,7 +226,7 @@ void TerminalMachine::Wait(std::optional<Duration> timeout) {
 }
 
 void TerminalMachine::ReadInput() {
-  std::vector<Key> keys;
+  std::vector<Keystroke> keys;
   for (;;) {
     wint_t value = 0;
     const int kind = wget_wch(stdscr, &value);
@@ -239,7 +238,8 @@ void TerminalMachine::ReadInput() {
     decoder_.Feed({kind == KEY_CODE_YES, static_cast<int>(value)}, keys);
   }
   decoder_.Flush(keys);
-  typed_.insert(typed_.end(), keys.begin(), keys.end());
+  // One bell for a burst of keys that did not fit, as the PC's keyboard gave.
+  if (typed_.Add(keys)) speaker_->Bell();
 }
 
 void TerminalMachine::AnswerSignals() {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <chrono>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +12,7 @@
 #include <string>
 
 #include "platform/Machine.h"
+#include "platform/TypeAhead.h"
 #include "platform/posix/ProcessSignals.h"
 #include "platform/terminal/KeyDecoder.h"
 #include "platform/terminal/Presenter.h"
@@ -81,7 +81,7 @@ class TerminalMachine : public Screen, public Keyboard, public Clock {
   std::unique_ptr<Presenter> presenter_;
   posix::ProcessSignals& signals_;
   KeyDecoder decoder_;
-  std::deque<Key> typed_;
+  TypeAhead typed_;
   Drives drives_;
   Machine machine_;
 };

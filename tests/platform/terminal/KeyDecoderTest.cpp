@@ -25,11 +25,20 @@ Sent Code(int key_code) {
   return Sent{{{true, key_code}}};
 }
 
-std::vector<Key> Decode(const Sent& sent, std::vector<CodedKey> extra = {}) {
+std::vector<Keystroke> Keystrokes(const Sent& sent, std::vector<CodedKey> extra = {}) {
   KeyDecoder decoder(std::move(extra));
+  std::vector<Keystroke> keystrokes;
+  for (const auto& input : sent.inputs) decoder.Feed(input, keystrokes);
+  decoder.Flush(keystrokes);
+  return keystrokes;
+}
+
+// The keys alone, typed or pasted.
+std::vector<Key> Decode(const Sent& sent, std::vector<CodedKey> extra = {}) {
   std::vector<Key> keys;
-  for (const auto& input : sent.inputs) decoder.Feed(input, keys);
-  decoder.Flush(keys);
+  for (const Keystroke& keystroke : Keystrokes(sent, std::move(extra))) {
+    keys.push_back(keystroke.key);
+  }
   return keys;
 }
 
@@ -97,11 +106,31 @@ TEST(KeyDecoder, CodesFromTheTerminalDescription) {
 
 TEST(KeyDecoder, ASequenceSplitAcrossReadsStillDecodes) {
   KeyDecoder decoder;
-  std::vector<Key> keys;
+  std::vector<Keystroke> keys;
   for (const char c : std::string("\x1b[2")) decoder.Feed({false, c}, keys);
   decoder.Feed({false, '~'}, keys);
   decoder.Flush(keys);
-  EXPECT_EQ(keys, std::vector<Key>{kInsert});
+  EXPECT_EQ(keys, std::vector<Keystroke>{{kInsert}});
+}
+
+TEST(KeyDecoder, PastedTextIsMarkedAndItsLineEndsAreEnter) {
+  const Key a{'a', 30};
+  const Key j{'j', 36};
+  const struct {
+    const char* what;
+    Sent sent;
+    std::vector<Keystroke> keys;
+  } cases[] = {
+      {"between the marks",
+       Chars(U"a\x1b[200~a\rj\x1b[201~a"),
+       {{a}, {a, true}, {kEnter, true}, {j, true}, {a}}},
+      {"LF and CR LF are one Enter each",
+       Chars(U"\x1b[200~\na\r\nj\r\r\x1b[201~"),
+       {{kEnter, true}, {a, true}, {kEnter, true}, {j, true}, {kEnter, true}, {kEnter, true}}},
+      {"typed LF is Ctrl+J", Chars(U"\n"), {{{10, 36}}}},
+      {"a paste that never ends goes on", Chars(U"\x1b[200~a"), {{a, true}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Keystrokes(c.sent), c.keys) << c.what;
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+// Keys typed ahead of the program, held as the PC's keyboard buffer held them: at most 15, and
+// the rest dropped, so that a flood of keys cannot keep the program busy for hours. Text the
+// player pastes is not typing: it is kept whole, however long.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <span>
+
+#include "platform/Machine.h"
+
+namespace kavelorn::platform {
+
+// A key as the input delivered it: typed, or part of pasted text.
+struct Keystroke {
+  Key key;
+  bool pasted = false;
+  friend bool operator==(const Keystroke&, const Keystroke&) = default;
+};
+
+class TypeAhead {
+ public:
+  static constexpr std::size_t kCapacity = 15;
+
+  // Adds the keys of one burst of input; whether a typed one had to be dropped (the PC beeped
+  // for that).
+  [[nodiscard]] bool Add(std::span<const Keystroke> burst);
+  // The oldest key, taken.
+  std::optional<Key> Take();
+  bool empty() const { return keys_.empty(); }
+
+ private:
+  std::deque<Key> keys_;
+};
+
+}  // namespace kavelorn::platform
