@@ -31,7 +31,9 @@ consteval std::size_t Cp437Length(std::string_view utf8) {
 
 template <Utf8Literal Text>
 struct Cp437Bytes {
-  static consteval auto Encode() {
+  // constexpr, not consteval: clang 14 refuses a consteval call here. The result initialises a
+  // constexpr value, so it is worked out while compiling all the same.
+  static constexpr auto Encode() {
     std::array<char, Cp437Length(Text.view())> out{};
     std::string_view utf8 = Text.view();
     for (char& byte : out) {

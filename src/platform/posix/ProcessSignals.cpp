@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <ctime>
 #include <iterator>
@@ -14,7 +15,9 @@ namespace {
 
 // A signal handler can reach nothing but static storage: these are the one place the program
 // keeps any, and only the handlers and the one ProcessSignals instance touch them.
-volatile std::sig_atomic_t g_terminate = 0;
+// The first termination signal: handlers may run in several threads at once.
+std::atomic<int> g_terminate = 0;
+static_assert(std::atomic<int>::is_always_lock_free, "a handler may use it");
 volatile std::sig_atomic_t g_suspend = 0;
 volatile std::sig_atomic_t g_resume = 0;
 volatile std::sig_atomic_t g_resize = 0;
@@ -35,13 +38,12 @@ void Wake() {
 
 void NoteTermination(int signal_number) {
   const int saved_errno = errno;
-  if (g_terminate == 0) {
-    g_terminate = signal_number;
+  int none = 0;
+  if (g_terminate.compare_exchange_strong(none, signal_number)) {
     if (g_immediate != 0) EmergencyExit();
     if (g_has_watchdog) {
       itimerspec once{};
-      once.it_value.tv_nsec =
-          std::chrono::nanoseconds(ProcessSignals::kUnwindTime).count();
+      once.it_value.tv_nsec = std::chrono::nanoseconds(ProcessSignals::kUnwindTime).count();
       timer_settime(g_watchdog, 0, &once, nullptr);
     }
     Wake();
@@ -107,10 +109,20 @@ void Fault(int signal_number) {
   ::raise(signal_number);
 }
 
+sigset_t HandledSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const Handling& handling : kHandlings) {
+    if (handling.handler != Fault) sigaddset(&set, handling.signal_number);
+  }
+  return set;
+}
+
 void Install(int signal_number, void (*handler)(int), struct sigaction& previous) {
   struct sigaction action {};
   action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
+  // One handler at a time: signals that arrive together are then noted in one order.
+  action.sa_mask = HandledSet();
   action.sa_flags = 0;  // no SA_RESTART: a wait or a write in progress is interrupted
   sigaction(signal_number, &action, &previous);
 }
@@ -119,7 +131,7 @@ void Install(int signal_number, void (*handler)(int), struct sigaction& previous
 
 ProcessSignals::ProcessSignals(Termination termination) {
   if (::pipe2(g_wake_pipe, O_CLOEXEC | O_NONBLOCK) != 0) g_wake_pipe[0] = g_wake_pipe[1] = -1;
-  g_terminate = 0;
+  g_terminate.store(0);
   g_suspend = 0;
   g_resume = 0;
   g_resize = 0;
@@ -136,6 +148,10 @@ ProcessSignals::ProcessSignals(Termination termination) {
 }
 
 ProcessSignals::~ProcessSignals() {
+  // A signal that arrives while the process ends would otherwise find the default action, and
+  // the process would end with another status than the first signal's.
+  const sigset_t handled = HandledSet();
+  pthread_sigmask(SIG_BLOCK, &handled, nullptr);
   if (g_has_watchdog) timer_delete(g_watchdog);
   g_has_watchdog = false;
   for (std::size_t i = 0; i < std::size(kHandlings); ++i) {
@@ -156,11 +172,20 @@ PendingSignals ProcessSignals::Take() {
   char drained[64];
   while (::read(g_wake_pipe[0], drained, sizeof drained) > 0) {
   }
-  PendingSignals pending{g_terminate, g_suspend != 0, g_resume != 0, g_resize != 0};
+  PendingSignals pending{g_terminate.load(), g_suspend != 0, g_resume != 0, g_resize != 0};
   g_suspend = 0;
   g_resume = 0;
   g_resize = 0;
   return pending;
+}
+
+ProcessSignals::ThreadStartScope::ThreadStartScope() {
+  const sigset_t handled = HandledSet();
+  pthread_sigmask(SIG_BLOCK, &handled, &previous_mask_);
+}
+
+ProcessSignals::ThreadStartScope::~ThreadStartScope() {
+  pthread_sigmask(SIG_SETMASK, &previous_mask_, nullptr);
 }
 
 void ProcessSignals::StopProcess() {

@@ -35,7 +35,8 @@ class ProcessSignals {
 
   // Installs the handlers; only one instance may exist at a time.
   explicit ProcessSignals(Termination termination = Termination::kUnwind);
-  // Puts the previous handlers back.
+  // Puts the previous handlers back. The noted signals stay blocked in this thread: one that
+  // arrives as the process ends changes nothing.
   ~ProcessSignals();
   ProcessSignals(const ProcessSignals&) = delete;
   ProcessSignals& operator=(const ProcessSignals&) = delete;
@@ -46,6 +47,19 @@ class ProcessSignals {
   PendingSignals Take();
   // Stops the process as the default action of SIGTSTP would, until SIGCONT.
   void StopProcess();
+
+  // Threads started while an object of this lives (an audio library's) never take the noted
+  // signals, so they interrupt the program's own waits and writes.
+  class ThreadStartScope {
+   public:
+    ThreadStartScope();
+    ~ThreadStartScope();
+    ThreadStartScope(const ThreadStartScope&) = delete;
+    ThreadStartScope& operator=(const ThreadStartScope&) = delete;
+
+   private:
+    sigset_t previous_mask_;
+  };
 
   // The exit status after a termination signal.
   static constexpr int ExitStatus(int signal_number) { return 128 + signal_number; }

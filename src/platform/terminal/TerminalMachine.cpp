@@ -92,7 +92,11 @@ void TerminalMachine::QuietStandardError::Restore() {
 
 TerminalMachine::TerminalMachine(Drives drives, posix::ProcessSignals& signals,
                                  const SpeakerMaker& make_speaker)
-    : speaker_(make_speaker()),
+    : speaker_([&] {
+        // Its threads leave the signals to the program's own.
+        const posix::ProcessSignals::ThreadStartScope scope;
+        return make_speaker();
+      }()),
       signals_(signals),
       drives_(std::move(drives)),
       machine_{*this, *this, *this, *speaker_, drives_} {

@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""A terminal that stops reading: the program, in the middle of the creation dialogue, draws
+until its output blocks; SIGTERM must still end it, with its temporary file removed, the old row
+file kept and the terminal's modes given back.   blocked_output.py PROGRAM FOLDER"""
+import fcntl
+import glob
+import os
+import pty
+import select
+import signal
+import struct
+import sys
+import termios
+import time
+
+program, folder = sys.argv[1], sys.argv[2]
+os.makedirs(folder, exist_ok=True)
+os.chdir(folder)
+OLD_ROWS = b' 1 \r\n01,02,03,04,05,06,07 \r\n 0 \r\n'
+with open('LOTTONR.FIL', 'wb') as f:
+    f.write(OLD_ROWS)
+
+master, slave = pty.openpty()
+
+
+def size(rows):
+    fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack('HHHH', rows, 80, 0, 0))
+
+
+size(25)
+modes_before = termios.tcgetattr(slave)
+pid = os.fork()
+if pid == 0:
+    os.setsid()
+    fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
+    for descriptor in (0, 1, 2):
+        os.dup2(slave, descriptor)
+    os.environ['TERM'] = 'xterm-256color'
+    os.execv(program, [program])
+
+shown = b''
+
+
+def read_until(text, seconds=15):
+    """Reads what the program draws until text has been drawn."""
+    global shown
+    end = time.time() + seconds
+    while time.time() < end:
+        ready, _, _ = select.select([master], [], [], 0.05)
+        if ready:
+            shown += os.read(master, 65536)
+            if text.encode() in shown:
+                return True
+    return False
+
+
+def fail(message):
+    print('FAIL:', message)
+    os.kill(pid, signal.SIGKILL)
+    sys.exit(1)
+
+
+if not read_until('Jokerkuponger'):
+    fail('no menu')
+os.write(master, b'1')
+if not read_until('Till vilken'):
+    fail('no drive question')
+for key in (b'c', b'2', b'\r'):
+    os.write(master, key)
+    time.sleep(0.05)
+if not read_until('Radinmatning'):
+    fail('no dialogue')
+if not glob.glob('.LOTTONR*'):
+    fail('no temporary file while the rows are typed')
+
+# From here on nothing is read: every resize is a redraw, until the output blocks.
+for step in range(300):
+    size(25 + step % 2)
+    os.kill(pid, signal.SIGWINCH)
+    time.sleep(0.002)
+time.sleep(0.5)
+os.kill(pid, signal.SIGTERM)
+status = None
+for _ in range(100):
+    ended, status = os.waitpid(pid, os.WNOHANG)
+    if ended:
+        break
+    time.sleep(0.1)
+else:
+    fail('SIGTERM did not end the program in 10 s')
+if os.waitstatus_to_exitcode(status) != 128 + signal.SIGTERM:
+    fail('exit status %d' % os.waitstatus_to_exitcode(status))
+if glob.glob('.LOTTONR*'):
+    fail('a temporary file was left behind')
+with open('LOTTONR.FIL', 'rb') as f:
+    if f.read() != OLD_ROWS:
+        fail('the old row file changed')
+if termios.tcgetattr(slave) != modes_before:
+    fail("the terminal's modes were not given back")
+print('ok: blocked output')
