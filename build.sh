@@ -2,9 +2,11 @@
 # The README's two commands:
 #   ./build.sh run    builds the program and starts it in this terminal
 #   ./build.sh test   builds everything and runs every test (unit, headless, terminal, sanitizers,
-#                     a short fuzzing run)
+#                     a short fuzzing run, the Debian package and its lint)
 # Both first install the Debian packages they need (as root), or name them (otherwise).
 set -euo pipefail
+# The program runs in the folder the command was called from, so its row file lands there.
+caller=$PWD
 cd "$(dirname "$0")"
 
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -22,7 +24,9 @@ case ${1:-} in
   run)
     scripts/ensure-packages.sh
     configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    exec ./build/kavelorn
+    program=$PWD/build/kavelorn
+    cd "$caller"
+    exec "$program"
     ;;
   test)
     scripts/ensure-packages.sh --tests
@@ -34,6 +38,7 @@ case ${1:-} in
       -DKAVELORN_FUZZ=ON -DKAVELORN_WERROR="$werror" >/dev/null
     cmake --build build-fuzz -j "$jobs" --target fuzzers
     scripts/run-fuzzers.sh build-fuzz "$fuzz_seconds"
+    tests/e2e/package_test.sh "$(scripts/make-deb.sh)"
     ;;
   *)
     echo "usage: ./build.sh run | test" >&2

@@ -5,7 +5,7 @@ set -euo pipefail
 
 needed=(cmake make g++ pkg-config libncurses-dev libsdl2-dev libgtest-dev libvterm-dev tmux)
 if [ "${1:-}" = "--tests" ]; then
-  needed+=(clang libclang-rt-14-dev procps python3)
+  needed+=(clang libclang-rt-14-dev procps python3 file man-db dpkg-dev lintian)
 fi
 
 missing=()

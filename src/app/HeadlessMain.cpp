@@ -30,11 +30,36 @@ struct CommandLine {
   std::optional<std::string> script_file;
 };
 
+constexpr const char* kUsage =
+    "usage: kavelorn-headless [--attrs] [--sound] [--clock SECONDS] [--library-dir DIR] "
+    "[--wav FILE] [SCRIPT]\n";
+
+constexpr const char* kHelp =
+    "\n"
+    "Runs kavelorn in the current directory on a virtual screen, typing the keys of SCRIPT\n"
+    "(a file, or standard input), and prints the screen at every <snap> and at the end.\n"
+    "\n"
+    "  --attrs            the attributes of every cell after each screen\n"
+    "  --sound            every sound as it starts\n"
+    "  --clock SECONDS    the virtual clock's start, seconds since midnight (43200)\n"
+    "  --library-dir DIR  where KAVELORN.QSL is looked for after the current directory\n"
+    "  --wav FILE         everything sounded, as a WAV file\n"
+    "  -h, --help         this text\n"
+    "\n"
+    "Keys in the script: characters, and <Enter> <Esc> <Tab> <S-Tab> <BS> <Left> <Right>\n"
+    "<Up> <Down> <Home> <End> <Ins> <Del> <PgUp> <PgDn> <F1>..<F10> <A-x> <C-x> <Break> <lt>\n"
+    "and <snap>. See kavelorn-headless(6).\n";
+
 int Usage(const std::string& problem) {
-  std::cerr << "kavelorn-headless: " << problem << '\n'
-            << "usage: kavelorn-headless [--attrs] [--sound] [--clock SECONDS] "
-               "[--library-dir DIR] [--wav FILE] [SCRIPT]\n";
+  std::cerr << "kavelorn-headless: " << problem << '\n' << kUsage;
   return kUsageError;
+}
+
+int Help() {
+  std::cout << kUsage << kHelp << std::flush;
+  if (std::cout) return 0;
+  std::cerr << "kavelorn-headless: cannot write the help: " << std::strerror(errno) << '\n';
+  return 1;
 }
 
 std::optional<platform::Clock::Duration> ParseSeconds(const std::string& text) {
@@ -60,6 +85,7 @@ int main(int argc, char** argv) {
   CommandLine command;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
+    if ((argument == "--help" || argument == "-h") && argc == 2) return Help();
     if (argument == "--attrs") {
       command.options.attributes = true;
     } else if (argument == "--sound") {

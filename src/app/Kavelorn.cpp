@@ -92,6 +92,7 @@ const Kavelorn::MenuChoice& Kavelorn::ReadMenuChoice() {
     for (const MenuChoice& choice : kMenuChoices) {
       if (key == choice.key) return choice;
     }
+    sound_.AnswerMistake();
     for (const MenuTone& tone : kWrongKeyTones) sound_.Tone(tone.frequency_hz, tone.ticks);
   }
 }

@@ -7,7 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/Kavelorn.h"
+#include "app/LibraryFolders.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SilentSpeaker.h"
 #include "platform/audio/SdlSpeaker.h"
 #include "platform/posix/ProcessSignals.h"
 #include "platform/terminal/TerminalMachine.h"
@@ -17,29 +21,25 @@ namespace {
 using namespace kavelorn;
 
 constexpr int kFatalErrorStatus = 1;
-
-// Where the screen library is looked for after the current directory: beside the program, as in
-// a build tree, then in the installed data folder.
-std::vector<std::filesystem::path> LibraryFolders() {
-  std::vector<std::filesystem::path> folders;
-  std::error_code error;
-  const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) folders.push_back(program.parent_path());
-  folders.emplace_back(KAVELORN_DATA_DIR);
-  return folders;
-}
-
 constexpr int kUsageError = 2;
 
 constexpr const char* kUsage =
-    "Användning: kavelorn [--help | --version]\n"
+    "Användning: kavelorn [--quiet] | --help | --version\n"
     "\n"
     "KAVELORN rättar Lotto- och Jokerkuponger i terminalen. Utan argument visas menyn:\n"
     "1 skapar radfilen LOTTONR.FIL, 2 och 3 rättar den mot en eller två dragningar,\n"
     "4 visar information och 5 avslutar. Terminalen behöver minst 80 x 25 tecken.\n"
     "\n"
-    "  --help     visar den här texten\n"
-    "  --version  visar programmets version\n";
+    "  -q, --quiet    inga ljud alls, inte heller terminalens klocka\n"
+    "  -h, --help     visar den här texten\n"
+    "      --version  visar programmets version\n";
+
+// Where the screen library is looked for after the current directory.
+std::vector<std::filesystem::path> LibraryFolders() {
+  const auto program_folder = platform::ProgramFolder();
+  if (!program_folder) return {};
+  return app::InstalledLibraryFolders(*program_folder);
+}
 
 // Prints an answer to the command line; its exit status, 1 when it could not be written.
 int Answer(std::string_view text) {
@@ -47,16 +47,6 @@ int Answer(std::string_view text) {
   if (std::cout) return 0;
   std::cerr << "kavelorn: kunde inte skriva till standard ut: " << std::strerror(errno) << '\n';
   return 1;
-}
-
-// What the command line asks for: nothing (the program), the help, the version, or a fault.
-std::optional<int> AnswerCommandLine(int argc, char** argv) {
-  if (argc == 1) return std::nullopt;
-  const std::string_view argument = argv[1];
-  if (argc == 2 && argument == "--help") return Answer(kUsage);
-  if (argc == 2 && argument == "--version") return Answer("kavelorn " KAVELORN_VERSION "\n");
-  std::cerr << "kavelorn: okänt argument " << argument << "\n\n" << kUsage;
-  return kUsageError;
 }
 
 // Runs the program to its end on the terminal; the exit status.
@@ -81,7 +71,19 @@ int RunProgram(platform::terminal::TerminalMachine& terminal) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const auto answered = AnswerCommandLine(argc, argv)) return *answered;
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const app::CommandLine command = app::ParseCommandLine(arguments);
+  switch (command.action) {
+    case app::CommandLine::Action::kHelp:
+      return Answer(kUsage);
+    case app::CommandLine::Action::kVersion:
+      return Answer("kavelorn " KAVELORN_VERSION "\n");
+    case app::CommandLine::Action::kRefuse:
+      std::cerr << "kavelorn: okänt argument " << command.refused << "\n\n" << kUsage;
+      return kUsageError;
+    case app::CommandLine::Action::kRun:
+      break;
+  }
   std::error_code error;
   const auto here = std::filesystem::current_path(error);
   if (error) {
@@ -91,9 +93,12 @@ int main(int argc, char** argv) {
   // The handlers stay until the terminal is given back and every temporary file is gone.
   platform::posix::ProcessSignals signals;
   try {
-    platform::terminal::TerminalMachine terminal(platform::Drives::AllIn(here), signals, [] {
-      return std::make_unique<platform::audio::SdlSpeaker>();
-    });
+    platform::terminal::TerminalMachine terminal(
+        platform::Drives::AllIn(here), signals,
+        [&](std::function<void()> ring_bell) -> std::unique_ptr<platform::Speaker> {
+          if (command.quiet) return std::make_unique<platform::SilentSpeaker>();
+          return std::make_unique<platform::audio::SdlSpeaker>(std::move(ring_bell));
+        });
     return RunProgram(terminal);
   } catch (const platform::terminal::TerminalError& problem) {
     std::cerr << "kavelorn: " << problem.what() << '\n';

@@ -90,6 +90,10 @@ class Speaker {
   // Starts a square-wave tone that sounds for the given length, and returns at once.
   virtual void Tone(double frequency_hz, Clock::Duration sounding) = 0;
   virtual void Bell() = 0;
+  // The sound that starts next answers a mistake of the player's. A speaker that sounds lets
+  // that sound say it; one that cannot gives the presentation's own signal instead (the
+  // terminal's bell), once for the whole sound.
+  virtual void Alert() = 0;
 };
 
 // Everything the program is run on.

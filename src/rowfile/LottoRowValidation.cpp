@@ -89,6 +89,7 @@ int ValidateLottoRow(std::string& row_text, console::TextScreen& text_screen,
     text_screen.ReadScreenText(kRowLine, 1, row_text);
     return kRowAccepted;
   }
+  sound.AnswerMistake();
   sound.Play(kErrorTune);
   text_screen.PrintAt("Ett fel i raden har påträffats:"_cp437, 18, 1, kColour);
   text_screen.PrintAt(Message(error, position), 19, 1, kColour);

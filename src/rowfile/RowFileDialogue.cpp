@@ -139,6 +139,7 @@ bool RowFileDialogue::Confirmed(int row) {
 }
 
 void RowFileDialogue::ThreeTones() {
+  s_.sound.AnswerMistake();
   for (const RefusalTone& tone : kRefusalTones) s_.sound.Tone(tone.frequency_hz, tone.ticks);
 }
 

@@ -16,7 +16,7 @@ void Sound::StartDue() {
   const Duration now = clock_.Now();
   while (!queue_.empty() && queue_.front().start <= now) {
     const MusicEvent& event = queue_.front().event;
-    if (event.frequency_hz > 0) speaker_.Tone(event.frequency_hz, event.sounding);
+    if (event.frequency_hz > 0) Start(event.frequency_hz, event.sounding);
     queue_.pop_front();
   }
 }
@@ -41,7 +41,7 @@ void Sound::Tone(double frequency_hz, double ticks) {
   }
   const Duration start = NextStart();
   const auto length = std::chrono::microseconds(std::llround(ticks / kTicksPerSecond * 1e6));
-  if (length > Duration::zero()) speaker_.Tone(frequency_hz, length);
+  if (length > Duration::zero()) Start(frequency_hz, length);
   busy_until_ = start + length;
 }
 
@@ -59,7 +59,7 @@ void Sound::Play(std::string_view music) {
   }
   for (const MusicEvent& event : events) {
     WaitUntil(at);
-    if (event.frequency_hz > 0) speaker_.Tone(event.frequency_hz, event.sounding);
+    if (event.frequency_hz > 0) Start(event.frequency_hz, event.sounding);
     at += event.length;
   }
   WaitUntil(at);
@@ -76,8 +76,15 @@ void Sound::AwaitEmptyQueue() {
   StartDue();
 }
 
+void Sound::Start(double frequency_hz, Duration sounding) {
+  if (alert_next_) speaker_.Alert();
+  alert_next_ = false;
+  speaker_.Tone(frequency_hz, sounding);
+}
+
 void Sound::Bell() {
   const Duration start = NextStart();
+  alert_next_ = false;
   speaker_.Bell();
   busy_until_ = start + platform::kBellLength;
 }

@@ -27,6 +27,8 @@ class Sound {
   void AwaitEmptyQueue();
   // The bell: a short high tone.
   void Bell();
+  // The sound played next answers a mistake of the player's (the speaker is told as it starts).
+  void AnswerMistake() { alert_next_ = true; }
 
  private:
   struct Scheduled {
@@ -39,12 +41,15 @@ class Sound {
   void WaitUntil(Duration moment);
   // When the next sound may begin.
   Duration NextStart();
+  // Hands one tone to the speaker, with the alert it is owed.
+  void Start(double frequency_hz, Duration sounding);
 
   platform::Clock& clock_;
   platform::Speaker& speaker_;
   MusicState state_;
   std::deque<Scheduled> queue_;
   Duration busy_until_{0};
+  bool alert_next_ = false;
 };
 
 }  // namespace kavelorn::runtime

@@ -34,6 +34,7 @@ void ScreenCommands::RunScreenCommand(const std::string& command) {
 void ScreenCommands::Load(const std::string& file_name) {
   screen_not_found_ = !LoadScreenLibrary(library_folders_, screen_library_);
   if (!screen_not_found_) return;
+  sound_.AnswerMistake();
   sound_.Play(kMissingLibraryTune);
   console_.Clear();
   console_.Print("Library " + file_name + " not found - press any key to continue.\r\n");

@@ -1,10 +1,14 @@
-// kavelorn's own command line: help and version print and end; anything else is refused.
+// kavelorn's own command line: what each asks for; help and version print and end; anything
+// else is refused.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/CommandLine.h"
 #include "support/HeadlessRun.h"
 
 namespace kavelorn {
@@ -21,10 +25,40 @@ testing::Outcome RunKavelorn(const std::string& arguments, const std::string& ou
           testing::ReadWholeFile(folder.path / "err")};
 }
 
+TEST(CommandLineTest, WhatEachCommandLineAsksFor) {
+  using Action = app::CommandLine::Action;
+  const struct {
+    std::vector<std::string_view> arguments;
+    Action action;
+    bool quiet;
+    const char* refused;
+  } cases[] = {
+      {{}, Action::kRun, false, ""},
+      {{"--quiet"}, Action::kRun, true, ""},
+      {{"-q"}, Action::kRun, true, ""},
+      {{"--help"}, Action::kHelp, false, ""},
+      {{"-h"}, Action::kHelp, false, ""},
+      {{"--version"}, Action::kVersion, false, ""},
+      {{"--help", "--version"}, Action::kRefuse, false, "--help"},
+      {{"-q", "--help"}, Action::kRefuse, false, "--help"},
+      {{"--colour"}, Action::kRefuse, false, "--colour"},
+      {{"-q", "x"}, Action::kRefuse, false, "x"},
+  };
+  for (const auto& c : cases) {
+    const app::CommandLine command = app::ParseCommandLine(c.arguments);
+    EXPECT_EQ(command.action, c.action) << ::testing::PrintToString(c.arguments);
+    EXPECT_EQ(command.quiet, c.quiet) << ::testing::PrintToString(c.arguments);
+    EXPECT_EQ(command.refused, c.refused);
+  }
+}
+
 TEST(CommandLineTest, HelpAndVersionPrintAndEndOtherArgumentsAreRefused) {
-  const testing::Outcome help = RunKavelorn("--help");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind("Användning: kavelorn [--help | --version]\n", 0), 0u) << help.out;
+  for (const char* asked : {"--help", "-h"}) {
+    const testing::Outcome help = RunKavelorn(asked);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Användning: kavelorn [--quiet] | --help | --version\n", 0), 0u)
+        << help.out;
+  }
   const testing::Outcome version = RunKavelorn("--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("kavelorn ", 0), 0u);

@@ -67,6 +67,15 @@ TEST_F(HeadlessDriverTest, WavWritesWhatTheSpeakerSounded) {
   EXPECT_NE(unwritable.err.find("cannot write no/such/folder/out.wav"), std::string::npos);
 }
 
+TEST_F(HeadlessDriverTest, HelpPrintsTheUsage) {
+  for (const char* asked : {"--help", "-h"}) {
+    const Outcome help = testing::RunHeadless(folder.path, asked, "");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: kavelorn-headless [--attrs]", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("<snap>"), std::string::npos);
+  }
+}
+
 TEST_F(HeadlessDriverTest, BadCommandLinesAndScriptsRunNothing) {
   const struct {
     const char* arguments;

@@ -7,22 +7,12 @@
 #include <string>
 
 #include "console/FieldEditor.h"
+#include "platform/SilentSpeaker.h"
 #include "platform/posix/ProcessSignals.h"
 #include "platform/terminal/TerminalMachine.h"
 #include "runtime/Console.h"
 
-namespace {
-
 using namespace kavelorn;
-
-// The terminal test has no use for sound.
-class SilentSpeaker : public platform::Speaker {
- public:
-  void Tone(double, platform::Clock::Duration) override {}
-  void Bell() override {}
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -31,8 +21,9 @@ int main(int argc, char** argv) {
   }
   try {
     platform::posix::ProcessSignals signals;
-    platform::terminal::TerminalMachine terminal(platform::Drives::AllIn("."), signals,
-                                                 [] { return std::make_unique<SilentSpeaker>(); });
+    platform::terminal::TerminalMachine terminal(
+        platform::Drives::AllIn("."), signals,
+        [](std::function<void()>) { return std::make_unique<platform::SilentSpeaker>(); });
     runtime::Console console(terminal.machine());
     console::TextScreen text_screen(terminal.machine().screen);
     console::FieldEditor editor(text_screen, terminal.machine().keyboard);

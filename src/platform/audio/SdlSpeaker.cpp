@@ -13,7 +13,7 @@ constexpr Uint16 kBufferSamples = 512;
 
 }  // namespace
 
-SdlSpeaker::SdlSpeaker() {
+SdlSpeaker::SdlSpeaker(std::function<void()> ring_bell) : ring_bell_(std::move(ring_bell)) {
   // Without this SDL takes over SIGINT and SIGTERM, and they would no longer end the program.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
@@ -45,18 +45,24 @@ void SdlSpeaker::Close() {
   device_ = 0;
 }
 
+bool SdlSpeaker::Sounding() {
+  if (device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) Close();
+  return device_ != 0;
+}
+
 void SdlSpeaker::Tone(double frequency_hz, Clock::Duration sounding) {
-  if (device_ == 0) return;
-  if (SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) {  // the device went away
-    Close();
-    return;
-  }
+  if (!Sounding()) return;
   const std::lock_guard lock(mutex_);
   starts_.push_back({frequency_hz, sounding});
 }
 
 void SdlSpeaker::Bell() {
+  if (!Sounding()) return ring_bell_();
   Tone(kBellFrequencyHz, kBellLength);
+}
+
+void SdlSpeaker::Alert() {
+  if (!Sounding()) ring_bell_();
 }
 
 void SdlSpeaker::Fill(void* speaker, unsigned char* stream, int bytes) {

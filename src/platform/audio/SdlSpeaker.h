@@ -1,8 +1,10 @@
 // The real sound, through SDL's audio subsystem alone. The device is opened once; without one,
-// or once it goes away, the speaker is silent. Timing never waits on audio: tones are handed to
-// the audio thread, which renders them as they come.
+// or once it goes away, the speaker is silent but for the presentation's own bell, which it
+// rings for the bell and for a sound that answers a mistake. Timing never waits on audio: tones
+// are handed to the audio thread, which renders them as they come.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -14,7 +16,8 @@ namespace kavelorn::platform::audio {
 
 class SdlSpeaker : public Speaker {
  public:
-  SdlSpeaker();
+  // ring_bell is the presentation's bell, for when nothing can sound.
+  explicit SdlSpeaker(std::function<void()> ring_bell);
   ~SdlSpeaker() override;
   SdlSpeaker(const SdlSpeaker&) = delete;
   SdlSpeaker& operator=(const SdlSpeaker&) = delete;
@@ -23,6 +26,7 @@ class SdlSpeaker : public Speaker {
   bool audible() const { return device_ != 0; }
   void Tone(double frequency_hz, Clock::Duration sounding) override;
   void Bell() override;
+  void Alert() override;
 
  private:
   struct Start {
@@ -30,8 +34,11 @@ class SdlSpeaker : public Speaker {
     Clock::Duration sounding;
   };
   static void Fill(void* speaker, unsigned char* stream, int bytes);
+  // Whether the device is there; one that went away is closed.
+  bool Sounding();
   void Close();
 
+  std::function<void()> ring_bell_;
   std::uint32_t device_ = 0;
   std::mutex mutex_;
   std::vector<Start> starts_;  // handed over, not yet begun

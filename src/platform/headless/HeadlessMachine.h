@@ -41,12 +41,16 @@ class LoggingSpeaker : public Speaker {
   LoggingSpeaker(VirtualClock& clock, std::ostream* log) : clock_(clock), log_(log) {}
   void Tone(double frequency_hz, Clock::Duration sounding) override;
   void Bell() override;
+  // Kept, but not logged: the log shows what sounds.
+  void Alert() override { alerts_.push_back(clock_.Now()); }
   const std::vector<SoundEvent>& sounds() const { return sounds_; }
+  const std::vector<Clock::Duration>& alerts() const { return alerts_; }
 
  private:
   VirtualClock& clock_;
   std::ostream* log_;
   std::vector<SoundEvent> sounds_;
+  std::vector<Clock::Duration> alerts_;
 };
 
 struct HeadlessOptions {

@@ -104,6 +104,10 @@ void Presenter::SendControl(const char* sequence) {
   std::fflush(output_);
 }
 
+void Presenter::Ring() {
+  beep();
+}
+
 void Presenter::RestoreCursorShape() {
   const char* reset_style = Capability("Se");
   if (block_cursor_ && reset_style != nullptr) SendControl(reset_style);

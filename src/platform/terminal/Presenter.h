@@ -21,6 +21,8 @@ class Presenter {
   void Invalidate() { valid_ = false; }
   // Puts the terminal's own cursor shape back.
   void RestoreCursorShape();
+  // The terminal's own bell.
+  void Ring();
   // Sends a control sequence that curses has no call for, after what curses has sent.
   void SendControl(const char* sequence);
 

@@ -95,7 +95,9 @@ TerminalMachine::TerminalMachine(Drives drives, posix::ProcessSignals& signals,
     : speaker_([&] {
         // Its threads leave the signals to the program's own.
         const posix::ProcessSignals::ThreadStartScope scope;
-        return make_speaker();
+        return make_speaker([this] {
+          if (presenter_) presenter_->Ring();
+        });
       }()),
       signals_(signals),
       drives_(std::move(drives)),

@@ -29,7 +29,8 @@ class TerminalError : public std::runtime_error {
 
 class TerminalMachine : public Screen, public Keyboard, public Clock {
  public:
-  using SpeakerMaker = std::function<std::unique_ptr<Speaker>()>;
+  // Makes the speaker, given the terminal's bell for when nothing can sound.
+  using SpeakerMaker = std::function<std::unique_ptr<Speaker>(std::function<void()> ring_bell)>;
   // The speaker is made once standard error is quiet, so nothing it prints reaches the screen.
   TerminalMachine(Drives drives, posix::ProcessSignals& signals, const SpeakerMaker& make_speaker);
   ~TerminalMachine() override;

@@ -20,9 +20,11 @@ TEST(SdlSpeaker, RendersTheTonesItIsGiven) {
   const auto output = folder.path / "audio.raw";
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+  int rung = 0;
   {
-    SdlSpeaker speaker;
+    SdlSpeaker speaker([&] { ++rung; });
     ASSERT_TRUE(speaker.audible());
+    speaker.Alert();
     speaker.Tone(440, milliseconds(300));
     std::this_thread::sleep_for(milliseconds(500));
   }
@@ -38,14 +40,19 @@ TEST(SdlSpeaker, RendersTheTonesItIsGiven) {
   }
   EXPECT_NEAR(crossings, 440 * 0.31, 6) << "300 ms of 440 Hz, and a buffer more";
   EXPECT_NEAR(loud / 48000.0, 0.31, 0.03) << "sounding for 300 ms, and a buffer more";
+  EXPECT_EQ(rung, 0) << "a device that sounds needs no bell";
 }
 
-TEST(SdlSpeaker, WithoutADeviceItIsSilentAndQuiet) {
+TEST(SdlSpeaker, WithoutADeviceTheBellAndAlertsRingThePresentationsBell) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  SdlSpeaker speaker;
+  int rung = 0;
+  SdlSpeaker speaker([&] { ++rung; });
   EXPECT_FALSE(speaker.audible());
   speaker.Tone(440, milliseconds(10));
+  EXPECT_EQ(rung, 0) << "a tone alone stays silent";
   speaker.Bell();
+  speaker.Alert();
+  EXPECT_EQ(rung, 2);
   unsetenv("SDL_AUDIODRIVER");
 }
 

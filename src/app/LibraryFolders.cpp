@@ -1,0 +1,13 @@
+#include "app/LibraryFolders.h"
+
+namespace kavelorn::app {
+
+std::vector<std::filesystem::path> InstalledLibraryFolders(
+    const std::filesystem::path& program_folder) {
+  const std::filesystem::path tree = program_folder.parent_path();
+  const bool games = program_folder.filename() == "games";
+  return {program_folder,
+          games ? tree / "share" / "games" / "kavelorn" : tree / "share" / "kavelorn"};
+}
+
+}  // namespace kavelorn::app

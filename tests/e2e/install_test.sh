@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# An install under any prefix works from any folder, and still after the installed tree was
+# moved: the program finds its screens from where it is. The manual pages read cleanly.
+#   install_test.sh BUILD-FOLDER
+set -euo pipefail
+build=$(realpath "$1")
+source "$(dirname "$0")/tmux_helpers.sh"
+
+cmake --install "$build" --prefix "$work/prefix" > /dev/null
+for page in man6/kavelorn.6.gz man6/kavelorn-headless.6.gz sv/man6/kavelorn.6.gz; do
+  [ -f "$work/prefix/share/man/$page" ] || fail "no manual page $page"
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$work/prefix/share/man/$page" 2>&1 >/dev/null || true)
+  [ -z "$warnings" ] || fail "$page: $warnings"
+done
+file "$work/prefix/bin/kavelorn" | grep -q 'not stripped' && fail "the installed program is not stripped"
+
+# run_from SESSION PROGRAM: the program in an empty folder shows its menu.
+run_from() {
+  mkdir -p "$work/$1"
+  tmux -L "$socket" -f /dev/null new-session -d -s "$1" -x 80 -y 25 \
+    "cd '$work/$1'; TERM=tmux-256color '$2'; echo \$? > status; sleep 60"
+  shows "$1" 10 "$menu_row10" || fail "$1: no menu: $(row "$1" 1)"
+  tmux -L "$socket" send-keys -t "$1" 5
+  wait_for "$work/$1/status" || fail "$1: the program did not end"
+}
+run_from installed "$work/prefix/bin/kavelorn"
+mv "$work/prefix" "$work/moved"
+run_from moved "$work/moved/bin/kavelorn"
+
+[ "$failures" -eq 0 ] && echo "ok: install"
+[ "$failures" -eq 0 ]
