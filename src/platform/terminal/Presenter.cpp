@@ -9,9 +9,11 @@
 namespace kavelorn::platform::terminal {
 namespace {
 
-// DECSCUSR cursor styles: a blinking block for insert, a blinking underline for overwrite.
+// DECSCUSR cursor styles: a blinking block for insert, a blinking underline for overwrite, and
+// the style the terminal's user chose, to leave it as it was found.
 constexpr int kBlockCursor = 1;
 constexpr int kUnderlineCursor = 3;
+constexpr int kConfiguredCursor = 0;
 
 cchar_t StyledCell(ColourMode mode, char32_t glyph, std::uint8_t attribute) {
   const CellStyle style = StyleOf(mode, attribute);
@@ -108,9 +110,13 @@ void Presenter::Ring() {
   beep();
 }
 
+std::string Presenter::ConfiguredCursorSequence() {
+  const char* set_style = Capability("Ss");
+  return set_style != nullptr ? tiparm(set_style, kConfiguredCursor) : "";
+}
+
 void Presenter::RestoreCursorShape() {
-  const char* reset_style = Capability("Se");
-  if (block_cursor_ && reset_style != nullptr) SendControl(reset_style);
+  if (block_cursor_) SendControl(ConfiguredCursorSequence().c_str());
   block_cursor_.reset();
 }
 

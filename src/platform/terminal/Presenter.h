@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "platform/Machine.h"
 #include "platform/terminal/ColourMap.h"
@@ -19,8 +20,11 @@ class Presenter {
   void Present(const Screen& screen);
   // The terminal's picture is lost (a resize, a return from suspension): redraw it all.
   void Invalidate() { valid_ = false; }
-  // Puts the terminal's own cursor shape back.
+  // Puts the terminal's own cursor shape back, when the program changed it.
   void RestoreCursorShape();
+  // What gives the cursor the style the terminal's user configured; empty where the terminal
+  // takes no cursor styles.
+  static std::string ConfiguredCursorSequence();
   // The terminal's own bell.
   void Ring();
   // Sends a control sequence that curses has no call for, after what curses has sent.

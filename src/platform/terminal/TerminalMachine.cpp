@@ -29,8 +29,8 @@ struct ProgramMode {
 };
 constexpr ProgramMode kProgramModes[] = {
     // xterm: Alt sends Escape before the key instead of setting the top bit, which would collide
-    // with the letters å ä ö.
-    {"\x1b[?1036h", "\x1b[?1036l"},
+    // with the letters å ä ö. The mode is saved first and put back as it was.
+    {"\x1b[?1036s\x1b[?1036h", "\x1b[?1036r"},
     // Pasted text comes marked, so that it is taken whole rather than as keys typed ahead.
     {"\x1b[?2004h", "\x1b[?2004l"},
 };
@@ -165,17 +165,14 @@ void TerminalMachine::LeaveProgramMode() {
 }
 
 std::string TerminalMachine::LeavingSequences() {
-  std::string sequences;
-  for (const char* name : {"sgr0", "cnorm", "Se", "rmcup"}) {
-    if (const char* value = tigetstr(const_cast<char*>(name));
-        value != nullptr && value != reinterpret_cast<char*>(-1)) {
-      sequences += value;
-    }
-    if (std::string_view(name) == "Se") {
-      for (const ProgramMode& mode : kProgramModes) sequences += mode.leave;
-    }
-  }
-  return sequences;
+  const auto capability = [](const char* name) -> std::string {
+    const char* value = tigetstr(const_cast<char*>(name));
+    return value != nullptr && value != reinterpret_cast<char*>(-1) ? value : "";
+  };
+  std::string sequences = capability("sgr0") + capability("cnorm");
+  sequences += Presenter::ConfiguredCursorSequence();
+  for (const ProgramMode& mode : kProgramModes) sequences += mode.leave;
+  return sequences + capability("rmcup");
 }
 
 void TerminalMachine::Present() {
