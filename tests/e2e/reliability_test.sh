@@ -10,6 +10,8 @@ case_name=$2
 source "$(dirname "$0")/tmux_helpers.sh"
 
 old_rows=$' 1 \r\n01,02,03,04,05,06,07 \r\n 0 \r\n'
+# A session that keeps the test's tmux server alive while the cases' sessions come and go.
+tmux -L "$socket" -f /dev/null new-session -d -s keeper "sleep 3600"
 trials=${RELIABILITY_TRIALS:-30}
 
 program_pid() {  # program_pid SESSION: the program's process in the pane, or nothing
