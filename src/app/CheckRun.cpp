@@ -44,7 +44,7 @@ CheckRun::CheckRun(const screens::Services& services)
 bool CheckRun::RunCheck(int draw_count) {
   if (console::FileExists(s_.drives, rowfile::kRowFileName) != -1) {
     s_.text_screen.PrintAt("Filen LOTTONR.FIL saknas ! Tryck på ENTER !"_cp437, 24, 15, kText);
-    console::WaitForEnter(s_.console);
+    console::WaitForEnter(s_.screen_io);
     return false;
   }
   // The check only reads, so a file the player may not write is checked as well.
@@ -57,18 +57,18 @@ bool CheckRun::RunCheck(int draw_count) {
   for (int draw = 1; draw <= draw_count; ++draw) lotto_check_.CheckDraw();
   joker_check_.CheckJokerNumbers();
   s_.text_screen.PrintAt("Hit <ENTER> för återgång till MENY"_cp437, 24, 23, kText);
-  console::WaitForEnter(s_.console);
+  console::WaitForEnter(s_.screen_io);
   s_.files.CloseAll();
   return false;
 }
 
 int CheckRun::ShowMissingFileScreen() {
   s_.files.CloseAll();
-  s_.console.Clear();
+  s_.screen_io.Clear();
   for (const ScreenLine& line : kMissingFileScreen) {
     s_.text_screen.PrintAt(line.text, line.row, 1, kText);
   }
-  return static_cast<int>(kChoices.find(s_.console.ReadKeyAmong(kChoices))) + 1;
+  return static_cast<int>(kChoices.find(s_.screen_io.ReadKeyAmong(kChoices))) + 1;
 }
 
 }  // namespace kavelorn::app

@@ -30,15 +30,15 @@ constexpr double kFarewellSeconds = 3;
 
 Kavelorn::Kavelorn(platform::Machine& machine, std::vector<std::filesystem::path> library_folders)
     : machine_(machine),
-      console_(machine),
+      screen_io_(machine),
       sound_(machine),
       text_screen_(machine.screen),
       screen_blocks_(text_screen_, machine.clock),
-      screen_commands_(console_, sound_, screen_blocks_,
+      screen_commands_(screen_io_, sound_, screen_blocks_,
                        LibraryFolders(machine.drives, std::move(library_folders))),
       files_(machine.drives),
       field_editor_(text_screen_, machine.keyboard),
-      services_{console_,     sound_,        files_,         machine.clock,   machine.drives,
+      services_{screen_io_,   sound_,        files_,         machine.clock,   machine.drives,
                 text_screen_, field_editor_, screen_blocks_, screen_commands_},
       row_file_dialogue_(services_),
       check_run_(services_) {}
@@ -54,15 +54,15 @@ std::optional<runtime::RuntimeError> Kavelorn::Run() {
 }
 
 void Kavelorn::ShowFatalReport(const runtime::RuntimeError& error) {
-  runtime::ShowFatalReport(console_, machine_.clock, error);
+  runtime::ShowFatalReport(screen_io_, machine_.clock, error);
 }
 
 void Kavelorn::StartUp() {
   // The cursor shows only where the player types.
-  console_.ShowCursor(false);
+  screen_io_.ShowCursor(false);
   screen_commands_.RunScreenCommand("LOAD KAVELORN.QSL");
-  console_.SetColours(0, 0, 0);
-  console_.Clear();
+  screen_io_.SetColours(0, 0, 0);
+  screen_io_.Clear();
 }
 
 // The menu's keys and what each starts.
@@ -81,14 +81,14 @@ void Kavelorn::RunMenu() {
   for (;;) {
     screen_commands_.RunScreenCommand("DISPLAY KV0");
     screens::SlideInFromBottom(screen_blocks_, screen_commands_.Buffer(), 0);
-    console_.SetForeground(kMenuColour);
+    screen_io_.SetForeground(kMenuColour);
     if ((this->*ReadMenuChoice().action)()) return;
   }
 }
 
 const Kavelorn::MenuChoice& Kavelorn::ReadMenuChoice() {
   for (;;) {
-    const char key = static_cast<char>(console_.ReadKey().character);
+    const char key = static_cast<char>(screen_io_.ReadKey().character);
     for (const MenuChoice& choice : kMenuChoices) {
       if (key == choice.key) return choice;
     }
@@ -119,7 +119,7 @@ bool Kavelorn::RunCheck() {
 bool Kavelorn::ShowInformation() {
   screen_commands_.RunScreenCommand("DISPLAY KV1");
   screens::SlideInFromTop(screen_blocks_, screen_commands_.Buffer(), 0);
-  console_.ReadKey();
+  screen_io_.ReadKey();
   return false;
 }
 
@@ -127,8 +127,8 @@ bool Kavelorn::Farewell() {
   screen_commands_.RunScreenCommand("DISPLAY KV5");
   screens::SlideInFromSides(screen_blocks_, screen_commands_.Buffer(), 0);
   runtime::Pause(machine_.clock, kFarewellSeconds, runtime::PauseEnd::kMoreThan);
-  console_.SetColours(14, 1, 1);
-  console_.Clear();
+  screen_io_.SetColours(14, 1, 1);
+  screen_io_.Clear();
   return true;
 }
 

@@ -11,9 +11,9 @@
 #include "console/TextScreen.h"
 #include "platform/Machine.h"
 #include "rowfile/RowFileDialogue.h"
-#include "runtime/Console.h"
 #include "runtime/Files.h"
 #include "runtime/RuntimeError.h"
+#include "runtime/ScreenIo.h"
 #include "runtime/Sound.h"
 #include "screens/ScreenCommands.h"
 
@@ -48,7 +48,7 @@ class Kavelorn {
   bool Farewell();
 
   platform::Machine& machine_;
-  runtime::Console console_;
+  runtime::ScreenIo screen_io_;
   runtime::Sound sound_;
   console::TextScreen text_screen_;
   console::ScreenBlocks screen_blocks_;

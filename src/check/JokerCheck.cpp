@@ -73,22 +73,22 @@ void JokerCheck::CheckJokerNumbers() {
     if (page_column == kListColumns) {
       joker_column = kFirstJokerColumn;
       page_column = 0;
-      console::WaitForEnter(s_.console);
+      console::WaitForEnter(s_.screen_io);
       ShowNewPage();
     }
   }
 }
 
 std::string JokerCheck::AskCorrectJoker() {
-  s_.console.SetColours(0, 0, 0);
-  s_.console.Clear();
+  s_.screen_io.SetColours(0, 0, 0);
+  s_.screen_io.Clear();
   for (std::size_t line = 0; line < kEntryBox.size(); ++line) {
     s_.text_screen.PrintAt(kEntryBox[line], static_cast<int>(line) + 1, kBoxColumn, kBox);
   }
   for (;;) {
     s_.text_screen.PrintAt(runtime::Space(8), kFieldRow, kFieldColumn, kBox);
-    s_.console.Locate(kFieldRow, kFieldColumn);
-    s_.console.ShowCursor(true);
+    s_.screen_io.Locate(kFieldRow, kFieldColumn);
+    s_.screen_io.ShowCursor(true);
     std::string field = runtime::Space(static_cast<int>(rowfile::kJokerLength));
     int length = 0;
     int exit_code = 0;  // a fresh field
@@ -96,15 +96,15 @@ std::string JokerCheck::AskCorrectJoker() {
                               kFieldColumn);
     if (length >= static_cast<int>(rowfile::kJokerLength)) {
       // The cursor shows only where the player types.
-      s_.console.ShowCursor(false);
+      s_.screen_io.ShowCursor(false);
       return field;
     }
   }
 }
 
 void JokerCheck::ShowNewPage() {
-  s_.console.SetColours(0, 0, 0);
-  s_.console.Clear();
+  s_.screen_io.SetColours(0, 0, 0);
+  s_.screen_io.Clear();
   s_.screen_commands.ShowJokerResultScreen();
 }
 

@@ -70,7 +70,7 @@ void LottoCheck::CheckDraw() {
     if (page_column == kListColumns) {
       page_column = 0;
       s_.text_screen.PrintAt("Hit <ENTER>", 24, 35, kPrompt);
-      console::WaitForEnter(s_.console);
+      console::WaitForEnter(s_.screen_io);
       ShowNewPage();
       list_row = kFirstListRow;
       list_column = kFirstListColumn;
@@ -80,8 +80,8 @@ void LottoCheck::CheckDraw() {
 }
 
 void LottoCheck::ShowNewPage() {
-  s_.console.SetColours(14, 1, 1);
-  s_.console.Clear();
+  s_.screen_io.SetColours(14, 1, 1);
+  s_.screen_io.Clear();
   s_.screen_commands.ShowLottoResultScreen();
 }
 

@@ -24,7 +24,7 @@ bool WinningNumbersEntry::AskWinningNumbers() {
   screens::SlideInFromSides(s_.screen_blocks, s_.screen_commands.Buffer(), 0);
   EnterWinningNumbers(7, 17);
   s_.text_screen.PrintAt(" Är detta korrekt ?      "_cp437, 5, 28, 14);
-  const char key = static_cast<char>(s_.console.ReadKey().character);
+  const char key = static_cast<char>(s_.screen_io.ReadKey().character);
   return key == 'J' || key == 'j';
 }
 

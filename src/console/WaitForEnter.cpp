@@ -2,9 +2,9 @@
 
 namespace kavelorn::console {
 
-void WaitForEnter(runtime::Console& console) {
+void WaitForEnter(runtime::ScreenIo& screen_io) {
   constexpr int kEnter = 13;
-  while (console.ReadKey().character != kEnter) {
+  while (screen_io.ReadKey().character != kEnter) {
   }
 }
 

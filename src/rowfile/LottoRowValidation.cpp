@@ -53,18 +53,18 @@ std::string Message(RowError error, int position) {
 }  // namespace
 
 int ValidateLottoRow(std::string& row_text, console::TextScreen& text_screen,
-                     runtime::Console& console, runtime::Sound& sound) {
+                     runtime::ScreenIo& screen_io, runtime::Sound& sound) {
   RowError error = RowError::kNone;
   int position = 0;
   for (const int column : kSeparatorColumns) {
-    if (console.CharacterAt(kRowLine, column) != ' ') {
+    if (screen_io.CharacterAt(kRowLine, column) != ' ') {
       error = RowError::kFormat;
       position = column;
       break;
     }
     text_screen.PrintAt(",", kRowLine, column, kColour);
   }
-  if (error == RowError::kNone && console.CharacterAt(kRowLine, kLastColumn) != ' ') {
+  if (error == RowError::kNone && screen_io.CharacterAt(kRowLine, kLastColumn) != ' ') {
     error = RowError::kFormat;
     position = kLastColumn;
   }
@@ -95,7 +95,7 @@ int ValidateLottoRow(std::string& row_text, console::TextScreen& text_screen,
   text_screen.PrintAt(Message(error, position), 19, 1, kColour);
   text_screen.PrintAt("Tryck på en tangent för återgång till bot bot och bättring "_cp437, 25, 1,
                       kColour);
-  console.ReadKey();
+  screen_io.ReadKey();
   text_screen.ClearBlock(18, 1, 25, 80, kColour);
   return kRowRejected;
 }

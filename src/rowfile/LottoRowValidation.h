@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/TextScreen.h"
-#include "runtime/Console.h"
+#include "runtime/ScreenIo.h"
 #include "runtime/Sound.h"
 
 namespace kavelorn::rowfile {
@@ -19,6 +19,6 @@ inline constexpr int kRowRejected = -1;
 // Any other row is answered with the error tune, a message on rows 18 and 19 and a key; row_text
 // stays as it was.
 int ValidateLottoRow(std::string& row_text, console::TextScreen& text_screen,
-                     runtime::Console& console, runtime::Sound& sound);
+                     runtime::ScreenIo& screen_io, runtime::Sound& sound);
 
 }  // namespace kavelorn::rowfile

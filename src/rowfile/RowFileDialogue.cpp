@@ -44,8 +44,8 @@ void RowFileDialogue::CreateRowFile() {
   const std::int16_t rows = AskCount(kRowCountColumn);
   RowFileWriter writer(s_.files, drive);
   writer.WriteCount(rows);
-  s_.console.SetColours(0, 0, 0);
-  s_.console.Clear();
+  s_.screen_io.SetColours(0, 0, 0);
+  s_.screen_io.Clear();
   ShowHeading(rows, " rader skall inmatas "_cp437, "Varje rad skall ha den här formen:"_cp437,
               "03 08 11 15 23 34 35   [ Sju värden separerade  med blanktecken ]"_cp437);
   s_.text_screen.PrintAt("                       [ Ental skall föregås av en nolla (0)    ]"_cp437,
@@ -57,8 +57,8 @@ void RowFileDialogue::CreateRowFile() {
   AskOnQuestionLine("Hur många JOKER-nummer skall ingå i filen :"_cp437);
   const std::int16_t jokers = AskCount(kJokerCountColumn);
   writer.WriteCount(jokers);
-  s_.console.SetColours(0, 0, 0);
-  s_.console.Clear();
+  s_.screen_io.SetColours(0, 0, 0);
+  s_.screen_io.Clear();
   if (jokers >= 1) {
     ShowHeading(jokers, " JOKER-rader skall inmatas "_cp437,
                 "Varje JOKER-nummer-rad skall ha den här formen:"_cp437,
@@ -70,7 +70,7 @@ void RowFileDialogue::CreateRowFile() {
 
 char RowFileDialogue::AskDrive() {
   AskOnQuestionLine("Till vilken  drive [A B C D E F ] skall filen LOTTONR.FIL läggas"_cp437);
-  return s_.console.ReadKeyAmong(kDrives);
+  return s_.screen_io.ReadKeyAmong(kDrives);
 }
 
 std::int16_t RowFileDialogue::AskCount(int column) {
@@ -91,7 +91,7 @@ void RowFileDialogue::EnterLottoRows(RowFileWriter& writer, int count) {
     s_.text_screen.PrintAt(runtime::Space(80), kEntryRow, 1, kText);
     std::string row_text =
         Edit(static_cast<int>(kRowLineLength), false, kText, kEntry, kEntryRow, 1);
-    if (ValidateLottoRow(row_text, s_.text_screen, s_.console, s_.sound) != kRowAccepted) {
+    if (ValidateLottoRow(row_text, s_.text_screen, s_.screen_io, s_.sound) != kRowAccepted) {
       continue;
     }
     if (!Confirmed(14)) continue;
@@ -134,7 +134,7 @@ void RowFileDialogue::ShowHeading(int count, std::string_view what, std::string_
 
 bool RowFileDialogue::Confirmed(int row) {
   s_.text_screen.PrintAt("Är detta korrekt ?"_cp437, row, 1, kText);
-  const char key = static_cast<char>(s_.console.ReadKey().character);
+  const char key = static_cast<char>(s_.screen_io.ReadKey().character);
   return key != 'N' && key != 'n';
 }
 

@@ -2,7 +2,7 @@
 // compiling, so the source reads like the screen. A character CP437 lacks stops the build.
 //
 //   using namespace kavelorn::runtime::literals;
-//   console.PrintAt("Är detta korrekt ?"_cp437, 14, 1, 14);
+//   text_screen.PrintAt("Är detta korrekt ?"_cp437, 14, 1, 14);
 #pragma once
 
 #include <algorithm>

@@ -19,16 +19,16 @@ std::string FatalReportText(const RuntimeError& error) {
          " at address " + kAddress + "\r\n\r\n" + "Hit any key to return to system";
 }
 
-void ShowFatalReport(Console& console, platform::Clock& clock, const RuntimeError& error) {
-  console.SetColours(7, 0, 0);
-  console.Clear();
-  console.ShowCursor(true);
-  console.Print(FatalReportText(error));
+void ShowFatalReport(ScreenIo& screen_io, platform::Clock& clock, const RuntimeError& error) {
+  screen_io.SetColours(7, 0, 0);
+  screen_io.Clear();
+  screen_io.ShowCursor(true);
+  screen_io.Print(FatalReportText(error));
   Pause(clock, kPauseSeconds, PauseEnd::kAtLeast);
-  while (console.PollKey()) {
+  while (screen_io.PollKey()) {
   }
-  console.ReadKey();
-  console.Print("\r\n");
+  screen_io.ReadKey();
+  screen_io.Print("\r\n");
 }
 
 }  // namespace kavelorn::runtime

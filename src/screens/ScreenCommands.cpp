@@ -15,10 +15,10 @@ constexpr std::string_view kMissingLibraryTune = "L32EC";
 
 }  // namespace
 
-ScreenCommands::ScreenCommands(runtime::Console& console, runtime::Sound& sound,
+ScreenCommands::ScreenCommands(runtime::ScreenIo& screen_io, runtime::Sound& sound,
                                console::ScreenBlocks& blocks,
                                std::vector<std::filesystem::path> library_folders)
-    : console_(console),
+    : screen_io_(screen_io),
       sound_(sound),
       blocks_(blocks),
       library_folders_(std::move(library_folders)) {}
@@ -36,14 +36,14 @@ void ScreenCommands::Load(const std::string& file_name) {
   if (!screen_not_found_) return;
   sound_.AnswerMistake();
   sound_.Play(kMissingLibraryTune);
-  console_.Clear();
-  console_.Print("Library " + file_name + " not found - press any key to continue.\r\n");
+  screen_io_.Clear();
+  screen_io_.Print("Library " + file_name + " not found - press any key to continue.\r\n");
   // Any key ends the wait, one without a character too; it is thrown away.
-  console_.ReadKey();
+  screen_io_.ReadKey();
 }
 
 void ScreenCommands::Display(std::string name) {
-  console_.Clear();
+  screen_io_.Clear();
   screen_not_found_ = !CopyScreenToBuffer(name, screen_library_, screen_buffer_);
 }
 

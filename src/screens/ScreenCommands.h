@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/ScreenBlocks.h"
-#include "runtime/Console.h"
+#include "runtime/ScreenIo.h"
 #include "runtime/Sound.h"
 #include "screens/ScreenLibrary.h"
 
@@ -17,7 +17,7 @@ namespace kavelorn::screens {
 class ScreenCommands {
  public:
   // The library file is looked for in these folders, in order.
-  ScreenCommands(runtime::Console& console, runtime::Sound& sound, console::ScreenBlocks& blocks,
+  ScreenCommands(runtime::ScreenIo& screen_io, runtime::Sound& sound, console::ScreenBlocks& blocks,
                  std::vector<std::filesystem::path> library_folders);
 
   // A command beginning "LOAD" loads, and says so when the file is missing; one beginning
@@ -35,7 +35,7 @@ class ScreenCommands {
   void Load(const std::string& file_name);
   void Display(std::string name);
 
-  runtime::Console& console_;
+  runtime::ScreenIo& screen_io_;
   runtime::Sound& sound_;
   console::ScreenBlocks& blocks_;
   std::vector<std::filesystem::path> library_folders_;

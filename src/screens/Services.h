@@ -1,20 +1,20 @@
 // Everything the program's dialogues and checks work with: the run-time services, the text
-// console and the screen commands. The program owns them all.
+// screen_io and the screen commands. The program owns them all.
 #pragma once
 
 #include "console/FieldEditor.h"
 #include "console/ScreenBlocks.h"
 #include "console/TextScreen.h"
 #include "platform/Machine.h"
-#include "runtime/Console.h"
 #include "runtime/Files.h"
+#include "runtime/ScreenIo.h"
 #include "runtime/Sound.h"
 #include "screens/ScreenCommands.h"
 
 namespace kavelorn::screens {
 
 struct Services {
-  runtime::Console& console;
+  runtime::ScreenIo& screen_io;
   runtime::Sound& sound;
   runtime::Files& files;
   platform::Clock& clock;

@@ -8,12 +8,12 @@ namespace {
 
 TEST(WaitForEnterTest, EveryKeyButEnterIsThrownAwayAndEnterEndsTheWait) {
   testing::TestMachine test("ab<F1><Esc><C-m>x<Enter>y");
-  runtime::Console console(test.machine());
+  runtime::ScreenIo screen_io(test.machine());
   const auto before = test.screen().cells;
-  WaitForEnter(console);
-  EXPECT_EQ(console.ReadKey().character, 'x') << "Ctrl+M is character 13 too";
-  WaitForEnter(console);
-  EXPECT_EQ(console.ReadKey().character, 'y');
+  WaitForEnter(screen_io);
+  EXPECT_EQ(screen_io.ReadKey().character, 'x') << "Ctrl+M is character 13 too";
+  WaitForEnter(screen_io);
+  EXPECT_EQ(screen_io.ReadKey().character, 'y');
   EXPECT_EQ(test.screen().cells, before) << "it shows nothing";
 }
 

@@ -10,7 +10,7 @@
 #include "platform/SilentSpeaker.h"
 #include "platform/posix/ProcessSignals.h"
 #include "platform/terminal/TerminalMachine.h"
-#include "runtime/Console.h"
+#include "runtime/ScreenIo.h"
 
 using namespace kavelorn;
 
@@ -24,10 +24,10 @@ int main(int argc, char** argv) {
     platform::terminal::TerminalMachine terminal(
         platform::Drives::AllIn("."), signals,
         [](std::function<void()>) { return std::make_unique<platform::SilentSpeaker>(); });
-    runtime::Console console(terminal.machine());
+    runtime::ScreenIo screen_io(terminal.machine());
     console::TextScreen text_screen(terminal.machine().screen);
     console::FieldEditor editor(text_screen, terminal.machine().keyboard);
-    console.ShowCursor(false);
+    screen_io.ShowCursor(false);
     text_screen.PrintAt("Skriv:", 10, 1, 0x0B);
     for (int field = 0; field < 2; ++field) {
       std::string text = field == 0 ? argv[1] : "";
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
       text_screen.PrintAt(result, 13 + field, 1, 14);
       if (field == 0) std::ofstream(argv[2]) << result << '\n';
     }
-    console.ReadKey();
+    screen_io.ReadKey();
   } catch (const platform::MachineHalt& halt) {
     return 128 + halt.signal();
   } catch (const std::exception& error) {

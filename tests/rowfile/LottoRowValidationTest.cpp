@@ -19,14 +19,14 @@ struct Checked {
 
 Checked Check(std::string_view typed) {
   testing::TestMachine test("<snap>x");
-  runtime::Console console(test.machine());
+  runtime::ScreenIo screen_io(test.machine());
   runtime::Sound sound(test.machine());
   console::TextScreen text_screen(test.screen());
-  console.Clear();
+  screen_io.Clear();
   text_screen.PrintAt(typed, 11, 1, 14);
   Checked checked;
   checked.row_text = "unchanged";
-  checked.status = ValidateLottoRow(checked.row_text, text_screen, console, sound);
+  checked.status = ValidateLottoRow(checked.row_text, text_screen, screen_io, sound);
   checked.row11 = runtime::TrimRight(test.Row(11));
   const std::string out = test.out.str();
   const std::string marker = "Ett fel i raden har påträffats:\n";

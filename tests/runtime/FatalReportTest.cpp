@@ -16,10 +16,10 @@ TEST(FatalReport, TheWordingOfTheReport) {
 
 TEST(FatalReport, ShownReadablyThenTypedAheadKeysAreDiscardedAndOneKeyIsAwaited) {
   TestMachine test("abc");
-  Console console(test.machine());
-  console.SetColours(0, 0, 0);  // the report must not vanish in black on black
-  console.ShowCursor(false);
-  EXPECT_THROW(ShowFatalReport(console, test.machine().clock, RuntimeError(ErrorCode::kOverflow)),
+  ScreenIo screen_io(test.machine());
+  screen_io.SetColours(0, 0, 0);  // the report must not vanish in black on black
+  screen_io.ShowCursor(false);
+  EXPECT_THROW(ShowFatalReport(screen_io, test.machine().clock, RuntimeError(ErrorCode::kOverflow)),
                platform::MachineHalt)
       << "the keys typed ahead are gone, so the script has none left for the wait";
   EXPECT_EQ(test.Row(2).substr(0, 48), "Overflow in module KAVELORN at address 0000:0000");

@@ -34,11 +34,11 @@ class ScreenCommandsTest : public ::testing::Test {
 
   testing::TemporaryFolder folder;
   testing::TestMachine test;
-  runtime::Console console{test.machine()};
+  runtime::ScreenIo screen_io{test.machine()};
   runtime::Sound sound{test.machine()};
   console::TextScreen text{test.screen()};
   console::ScreenBlocks blocks{text, test.machine().clock};
-  ScreenCommands commands{console, sound, blocks, {folder.path}};
+  ScreenCommands commands{screen_io, sound, blocks, {folder.path}};
 };
 
 TEST_F(ScreenCommandsTest, LoadingAPresentLibraryShowsNothingAndDoesNotWait) {
@@ -93,7 +93,7 @@ class MissingLibraryTest : public ScreenCommandsTest {
 };
 
 TEST_F(MissingLibraryTest, TheLoadCommandSaysSoWithATuneAndWaitsForAnyKey) {
-  console.SetColours(14, 1, 0);
+  screen_io.SetColours(14, 1, 0);
   commands.RunScreenCommand("LOAD KAVELORN.QSL");
   EXPECT_TRUE(commands.ScreenNotFound());
   EXPECT_EQ(test.Row(1),

@@ -1,5 +1,6 @@
-// The run-time console on the one text screen: colours, clearing, the print cursor, character
-// read-back and keys. The bell is a sound (Sound.h).
+// The run-time's screen and keyboard statements, on the one text screen: colours, clearing,
+// printing at the print cursor, character read-back and keys. (The console/ folder is the
+// program's own text console built beside them.) The bell is a sound (Sound.h).
 #pragma once
 
 #include <cstdint>
@@ -10,9 +11,9 @@
 
 namespace kavelorn::runtime {
 
-class Console {
+class ScreenIo {
  public:
-  explicit Console(platform::Machine& machine) : machine_(machine) {}
+  explicit ScreenIo(platform::Machine& machine) : machine_(machine) {}
 
   // Foreground 0-31 (16-31 blink), background 0-7 and border 0-15; anything else is Illegal
   // function call.

@@ -1,4 +1,4 @@
-#include "runtime/Console.h"
+#include "runtime/ScreenIo.h"
 
 #include <algorithm>
 
@@ -19,7 +19,7 @@ std::uint16_t Blank(std::uint8_t attribute) {
 
 }  // namespace
 
-void Console::SetColours(int foreground, int background, int border) {
+void ScreenIo::SetColours(int foreground, int background, int border) {
   RequireRange(foreground, 0, 31);
   RequireRange(background, 0, 7);
   RequireRange(border, 0, 15);
@@ -28,35 +28,35 @@ void Console::SetColours(int foreground, int background, int border) {
   machine_.screen.border = static_cast<std::uint8_t>(border);
 }
 
-void Console::SetForeground(int foreground) {
+void ScreenIo::SetForeground(int foreground) {
   RequireRange(foreground, 0, 31);
   foreground_ = foreground;
 }
 
-std::uint8_t Console::Attribute() const {
+std::uint8_t ScreenIo::Attribute() const {
   const int blink = foreground_ >= 16 ? 0x80 : 0;
   return static_cast<std::uint8_t>(blink | background_ << 4 | (foreground_ & 15));
 }
 
-void Console::Clear() {
+void ScreenIo::Clear() {
   auto& screen = machine_.screen;
   screen.cells.fill(Blank(Attribute()));
   screen.cursor.row = 0;
   screen.cursor.column = 0;
 }
 
-void Console::Locate(int row, int column) {
+void ScreenIo::Locate(int row, int column) {
   RequireRange(row, 1, Screen::kRows);
   RequireRange(column, 1, Screen::kColumns);
   machine_.screen.cursor.row = row - 1;
   machine_.screen.cursor.column = column - 1;
 }
 
-void Console::ShowCursor(bool visible) {
+void ScreenIo::ShowCursor(bool visible) {
   machine_.screen.cursor.visible = visible;
 }
 
-void Console::NewLine() {
+void ScreenIo::NewLine() {
   auto& screen = machine_.screen;
   screen.cursor.column = 0;
   if (screen.cursor.row < Screen::kRows - 1) {
@@ -68,7 +68,7 @@ void Console::NewLine() {
   std::fill(cells.end() - Screen::kColumns, cells.end(), Blank(Attribute()));
 }
 
-void Console::Print(std::string_view text) {
+void ScreenIo::Print(std::string_view text) {
   auto& screen = machine_.screen;
   for (const char byte : text) {
     if (byte == '\r') {
@@ -86,24 +86,24 @@ void Console::Print(std::string_view text) {
   }
 }
 
-int Console::CharacterAt(int row, int column) const {
+int ScreenIo::CharacterAt(int row, int column) const {
   RequireRange(row, 1, Screen::kRows);
   RequireRange(column, 1, Screen::kColumns);
   return machine_.screen.cells[(row - 1) * Screen::kColumns + column - 1] & 0xFF;
 }
 
-platform::Key Console::ReadKey() {
+platform::Key ScreenIo::ReadKey() {
   return machine_.keyboard.WaitKey();
 }
 
-char Console::ReadKeyAmong(std::string_view choices) {
+char ScreenIo::ReadKeyAmong(std::string_view choices) {
   for (;;) {
     const auto key = static_cast<char>(ReadKey().character);
     if (key != 0 && choices.find(key) != std::string_view::npos) return key;
   }
 }
 
-std::optional<platform::Key> Console::PollKey() {
+std::optional<platform::Key> ScreenIo::PollKey() {
   return machine_.keyboard.PollKey();
 }
 
