@@ -5,8 +5,8 @@
 # on every machine the program is built for.
 #   compare.sh 'HEADLESS COMMAND' LIBRARY-DIR [--record]
 # The command may be several words (an emulator and the program). Each case is a folder: keys
-# (the script), the LOTTONR.FIL it starts with if any, options (no-library: no --library-dir),
-# and the expected files beside them.
+# (the script), start.LOTTONR.FIL (the row file it starts with, if any), options (no-library:
+# no --library-dir), and the expected files beside them.
 set -euo pipefail
 headless=$1
 library=$2
@@ -20,7 +20,7 @@ for case_dir in "$corpus"/*/; do
   name=$(basename "$case_dir")
   run="$work/$name"
   mkdir -p "$run"
-  [ -f "$case_dir/LOTTONR.FIL" ] && cp "$case_dir/LOTTONR.FIL" "$run/"
+  [ -f "$case_dir/start.LOTTONR.FIL" ] && cp "$case_dir/start.LOTTONR.FIL" "$run/LOTTONR.FIL"
   arguments=(--attrs --sound --library-dir "$library")
   grep -qx no-library "$case_dir/options" 2>/dev/null && arguments=(--attrs --sound)
   status=0
