@@ -34,41 +34,33 @@ constexpr std::array<ScreenLine, 4> kMissingFileScreen = {{
 
 }  // namespace
 
-CheckRun::CheckRun(const screens::Services& services)
-    : s_(services),
-      winning_numbers_(services),
-      announcement_(services),
-      lotto_check_(services, winning_numbers_, announcement_),
-      joker_check_(services, announcement_) {}
-
 bool CheckRun::RunCheck(int draw_count) {
-  if (console::FileExists(s_.drives, rowfile::kRowFileName) != -1) {
-    s_.text_screen.PrintAt("Filen LOTTONR.FIL saknas ! Tryck på ENTER !"_cp437, 24, 15, kText);
-    console::WaitForEnter(s_.screen_io);
+  if (console::FileExists(drives_, rowfile::kRowFileName) != console::kFileFound) {
+    text_screen_.PrintAt("Filen LOTTONR.FIL saknas ! Tryck på ENTER !"_cp437, 24, 15, kText);
+    console::WaitForEnter(screen_io_);
     return false;
   }
   // The check only reads, so a file the player may not write is checked as well.
-  s_.files.Open(rowfile::kRowFileNumber, rowfile::kRowFileName, runtime::FileMode::kInput);
-  if (s_.files.Length(rowfile::kRowFileNumber) == 0) {
+  if (reader_.Open() == 0) {
     if (ShowMissingFileScreen() != kEndProgram) return false;
-    runtime::Pause(s_.clock, kClosingSeconds, runtime::PauseEnd::kAtLeast);
+    runtime::Pause(clock_, kClosingSeconds, runtime::PauseEnd::kAtLeast);
     return true;
   }
-  for (int draw = 1; draw <= draw_count; ++draw) lotto_check_.CheckDraw();
-  joker_check_.CheckJokerNumbers();
-  s_.text_screen.PrintAt("Hit <ENTER> för återgång till MENY"_cp437, 24, 23, kText);
-  console::WaitForEnter(s_.screen_io);
-  s_.files.CloseAll();
+  for (int draw = 1; draw <= draw_count; ++draw) lotto_check_.CheckDraw(reader_);
+  joker_check_.CheckJokerNumbers(reader_);
+  text_screen_.PrintAt("Hit <ENTER> för återgång till MENY"_cp437, 24, 23, kText);
+  console::WaitForEnter(screen_io_);
+  files_.CloseAll();
   return false;
 }
 
 int CheckRun::ShowMissingFileScreen() {
-  s_.files.CloseAll();
-  s_.screen_io.Clear();
+  reader_.Close();
+  screen_io_.Clear();
   for (const ScreenLine& line : kMissingFileScreen) {
-    s_.text_screen.PrintAt(line.text, line.row, 1, kText);
+    text_screen_.PrintAt(line.text, line.row, 1, kText);
   }
-  return static_cast<int>(kChoices.find(s_.screen_io.ReadKeyAmong(kChoices))) + 1;
+  return static_cast<int>(kChoices.find(screen_io_.ReadKeyAmong(kChoices))) + 1;
 }
 
 }  // namespace kavelorn::app

@@ -38,10 +38,16 @@ Kavelorn::Kavelorn(platform::Machine& machine, std::vector<std::filesystem::path
                        LibraryFolders(machine.drives, std::move(library_folders))),
       files_(machine.drives),
       field_editor_(text_screen_, machine.keyboard),
-      services_{screen_io_,   sound_,        files_,         machine.clock,   machine.drives,
-                text_screen_, field_editor_, screen_blocks_, screen_commands_},
-      row_file_dialogue_(services_),
-      check_run_(services_) {}
+      row_file_dialogue_(screen_io_, sound_, files_, text_screen_, field_editor_, screen_blocks_,
+                         screen_commands_),
+      winning_numbers_(screen_io_, sound_, text_screen_, field_editor_, screen_blocks_,
+                       screen_commands_),
+      announcement_(sound_, text_screen_),
+      lotto_check_(screen_io_, text_screen_, machine.clock, screen_commands_, winning_numbers_,
+                   announcement_),
+      joker_check_(screen_io_, text_screen_, field_editor_, screen_commands_, announcement_),
+      check_run_(screen_io_, text_screen_, machine.clock, machine.drives, files_, lotto_check_,
+                 joker_check_) {}
 
 std::optional<runtime::RuntimeError> Kavelorn::Run() {
   try {

@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "app/CheckRun.h"
+#include "check/JokerCheck.h"
+#include "check/LottoCheck.h"
+#include "check/WinAnnouncement.h"
+#include "check/WinningNumbers.h"
 #include "console/FieldEditor.h"
 #include "console/ScreenBlocks.h"
 #include "console/TextScreen.h"
@@ -55,8 +59,11 @@ class Kavelorn {
   screens::ScreenCommands screen_commands_;
   runtime::Files files_;
   console::FieldEditor field_editor_;
-  screens::Services services_;
   rowfile::RowFileDialogue row_file_dialogue_;
+  check::WinningNumbersEntry winning_numbers_;
+  check::WinAnnouncement announcement_;
+  check::LottoCheck lotto_check_;
+  check::JokerCheck joker_check_;
   CheckRun check_run_;
   // The number of draws of the next check run.
   int draw_count_ = 1;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "check/ListCursor.h"
 #include "console/WaitForEnter.h"
 #include "rowfile/RowFile.h"
 #include "runtime/Cp437Text.h"
@@ -20,12 +21,8 @@ constexpr int kEntry = 31;       // white on blue
 constexpr int kBoxColumn = 27;
 constexpr int kFieldRow = 5;
 constexpr int kFieldColumn = 36;
-constexpr int kFirstListRow = 4;
-constexpr int kLastListRow = 14;
-constexpr int kFirstJokerColumn = 14;
+constexpr ListLayout kListLayout = {4, 14, 14, 19, 3};
 constexpr int kCountOffset = 13;  // the count column, from the Joker column
-constexpr int kListColumnWidth = 19;
-constexpr int kListColumns = 3;
 constexpr int kLowestWin = 2;
 
 constexpr std::array<std::string_view, 6> kEntryBox = {
@@ -48,64 +45,59 @@ int CountJokerMatches(const std::string& correct, const std::string& stored) {
   return matches;
 }
 
-void JokerCheck::CheckJokerNumbers() {
-  if (s_.files.ReadInteger32(rowfile::kRowFileNumber) == 0) return;
+bool IsJokerWin(int matches) {
+  return matches >= kLowestWin;
+}
+
+void JokerCheck::CheckJokerNumbers(rowfile::RowFileReader& reader) {
+  if (reader.ReadJokerCount() == 0) return;
   const std::string correct = AskCorrectJoker();
   ShowNewPage();
-  int list_row = kFirstListRow;
-  int joker_column = kFirstJokerColumn;
-  int page_column = 0;
-  for (int current_row = 1; !s_.files.AtEnd(rowfile::kRowFileNumber); ++current_row) {
-    const std::string stored = s_.files.ReadText(rowfile::kRowFileNumber);
-    s_.text_screen.PrintAt(stored, list_row, joker_column, kEntry);
+  ListCursor cursor(kListLayout);
+  for (int current_row = 1; !reader.AtEnd(); ++current_row) {
+    const std::string stored = reader.ReadJokerNumber();
+    text_screen_.PrintAt(stored, cursor.row(), cursor.column(), kEntry);
     int matches = 0;
     if (!stored.empty()) {
       matches = CountJokerMatches(correct, stored);
-      s_.text_screen.PrintAt(runtime::NumberDigits(matches), list_row, joker_column + kCountOffset,
-                             kEntry);
+      text_screen_.PrintAt(runtime::NumberDigits(matches), cursor.row(),
+                           cursor.column() + kCountOffset, kEntry);
     }
-    if (matches >= kLowestWin) announcement_.AnnounceWin(2, current_row);
-    if (++list_row > kLastListRow) {
-      list_row = kFirstListRow;
-      joker_column += kListColumnWidth;
-      ++page_column;
-    }
-    if (page_column == kListColumns) {
-      joker_column = kFirstJokerColumn;
-      page_column = 0;
-      console::WaitForEnter(s_.screen_io);
+    if (IsJokerWin(matches)) announcement_.AnnounceWin(VictoryTune::kJoker, current_row);
+    if (cursor.Advance()) {
+      console::WaitForEnter(screen_io_);
       ShowNewPage();
     }
   }
 }
 
 std::string JokerCheck::AskCorrectJoker() {
-  s_.screen_io.SetColours(0, 0, 0);
-  s_.screen_io.Clear();
+  screen_io_.SetColours(0, 0, 0);
+  screen_io_.Clear();
   for (std::size_t line = 0; line < kEntryBox.size(); ++line) {
-    s_.text_screen.PrintAt(kEntryBox[line], static_cast<int>(line) + 1, kBoxColumn, kBox);
+    text_screen_.PrintAt(kEntryBox[line], static_cast<int>(line) + 1, kBoxColumn, kBox);
   }
   for (;;) {
-    s_.text_screen.PrintAt(runtime::Space(8), kFieldRow, kFieldColumn, kBox);
-    s_.screen_io.Locate(kFieldRow, kFieldColumn);
-    s_.screen_io.ShowCursor(true);
+    text_screen_.PrintAt(runtime::Space(8), kFieldRow, kFieldColumn, kBox);
+    screen_io_.Locate(kFieldRow, kFieldColumn);
+    screen_io_.ShowCursor(true);
     std::string field = runtime::Space(static_cast<int>(rowfile::kJokerLength));
     int length = 0;
     int exit_code = 0;  // a fresh field
-    s_.field_editor.EditField(field, length, exit_code, 1, 0, kBox, kBoxEdited, kFieldRow,
-                              kFieldColumn);
+    field_editor_.EditField(field, length, exit_code, 1, 0, kBox, kBoxEdited, kFieldRow,
+                            kFieldColumn);
     if (length >= static_cast<int>(rowfile::kJokerLength)) {
       // The cursor shows only where the player types.
-      s_.screen_io.ShowCursor(false);
+      screen_io_.ShowCursor(false);
       return field;
     }
   }
 }
 
 void JokerCheck::ShowNewPage() {
-  s_.screen_io.SetColours(0, 0, 0);
-  s_.screen_io.Clear();
-  s_.screen_commands.ShowJokerResultScreen();
+  screen_io_.SetColours(0, 0, 0);
+  screen_io_.Clear();
+  screen_commands_.ShowJokerResultScreen();
 }
 
 }  // namespace kavelorn::check

@@ -5,27 +5,43 @@
 #include <string>
 
 #include "check/WinAnnouncement.h"
-#include "screens/Services.h"
+#include "console/FieldEditor.h"
+#include "console/TextScreen.h"
+#include "rowfile/RowFileReader.h"
+#include "runtime/ScreenIo.h"
+#include "screens/ScreenCommands.h"
 
 namespace kavelorn::check {
 
 // Agreeing characters from position 7 down to the first that differs; a stored number shorter
 // than a position differs there.
 int CountJokerMatches(const std::string& correct, const std::string& stored);
+// Two or more agreeing digits.
+bool IsJokerWin(int matches);
 
 class JokerCheck {
  public:
-  JokerCheck(const screens::Services& services, WinAnnouncement& announcement)
-      : s_(services), announcement_(announcement) {}
+  JokerCheck(runtime::ScreenIo& screen_io, console::TextScreen& text_screen,
+             console::FieldEditor& field_editor, screens::ScreenCommands& screen_commands,
+             WinAnnouncement& announcement)
+      : screen_io_(screen_io),
+        text_screen_(text_screen),
+        field_editor_(field_editor),
+        screen_commands_(screen_commands),
+        announcement_(announcement) {}
 
-  // Reads on in file 1 after the rows: the Joker count, then the Joker numbers to its end.
-  void CheckJokerNumbers();
+  // Reads on after the rows of the last draw: the Joker count, then the Joker numbers to the
+  // file's end.
+  void CheckJokerNumbers(rowfile::RowFileReader& reader);
 
  private:
   std::string AskCorrectJoker();
   void ShowNewPage();
 
-  screens::Services s_;
+  runtime::ScreenIo& screen_io_;
+  console::TextScreen& text_screen_;
+  console::FieldEditor& field_editor_;
+  screens::ScreenCommands& screen_commands_;
   WinAnnouncement& announcement_;
 };
 

@@ -1,7 +1,7 @@
 #include "check/LottoCheck.h"
 
+#include "check/ListCursor.h"
 #include "console/WaitForEnter.h"
-#include "rowfile/RowFile.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
 #include "runtime/Timer.h"
@@ -11,24 +11,17 @@ namespace {
 
 constexpr int kEntry = 15;   // white on black
 constexpr int kPrompt = 14;  // yellow on black
-constexpr int kFirstListRow = 4;
-constexpr int kLastListRow = 15;
-constexpr int kFirstListColumn = 4;
-constexpr int kListColumnWidth = 26;
-constexpr int kListColumns = 3;
+constexpr ListLayout kListLayout = {4, 15, 4, 26, 3};
 constexpr int kMainColumn = 10;  // from the list column's start
 constexpr int kBonusColumn = 20;
+constexpr int kRowNumberWidth = 5;
 constexpr double kLastPageSeconds = 5;
 constexpr std::size_t kMainNumbers = 7;
 constexpr std::size_t kWinningNumbers = 11;
 
-bool IsWin(const Matches& matches) {
-  return (matches.main == 4 && matches.bonus >= 1) || matches.main > 4;
-}
-
 }  // namespace
 
-Matches CountMatches(const std::string& winning_numbers, const LottoRow& row) {
+Matches CountMatches(const std::string& winning_numbers, const rowfile::LottoRow& row) {
   Matches matches;
   for (const std::int16_t number : row) {
     for (std::size_t j = 0; j < kWinningNumbers && j < winning_numbers.size(); ++j) {
@@ -39,50 +32,40 @@ Matches CountMatches(const std::string& winning_numbers, const LottoRow& row) {
   return matches;
 }
 
-void LottoCheck::CheckDraw() {
+bool IsLottoWin(const Matches& matches) {
+  return (matches.main == 4 && matches.bonus >= 1) || matches.main > 4;
+}
+
+void LottoCheck::CheckDraw(rowfile::RowFileReader& reader) {
   std::int16_t rows = 0;
   do {
-    s_.files.Close(rowfile::kRowFileNumber);
-    s_.files.Open(rowfile::kRowFileNumber, rowfile::kRowFileName, runtime::FileMode::kInput);
-    rows = s_.files.ReadInteger16(rowfile::kRowFileNumber);
+    rows = reader.ReadRowCount();
   } while (!entry_.AskWinningNumbers());
   ShowNewPage();
-  int list_row = kFirstListRow;
-  int list_column = kFirstListColumn;
-  int page_column = 0;
+  ListCursor cursor(kListLayout);
   for (int current_row = 1; current_row <= rows; ++current_row) {
-    LottoRow row{};
-    for (std::int16_t& number : row) number = s_.files.ReadInteger16(rowfile::kRowFileNumber);
-    const Matches matches = CountMatches(entry_.WinningNumbers(), row);
-    std::string number = runtime::Space(5);
+    const Matches matches = CountMatches(entry_.WinningNumbers(), reader.ReadLottoRow());
+    std::string number = runtime::Space(kRowNumberWidth);
     runtime::JustifyRight(number, runtime::NumberToText(current_row));
-    s_.text_screen.PrintAt(number, list_row, list_column, kEntry);
-    s_.text_screen.PrintAt(runtime::NumberDigits(matches.main), list_row, list_column + kMainColumn,
-                           kEntry);
-    s_.text_screen.PrintAt(runtime::NumberDigits(matches.bonus), list_row,
-                           list_column + kBonusColumn, kEntry);
-    if (IsWin(matches)) announcement_.AnnounceWin(1, current_row);
-    if (++list_row > kLastListRow) {
-      list_row = kFirstListRow;
-      list_column += kListColumnWidth;
-      ++page_column;
-    }
-    if (page_column == kListColumns) {
-      page_column = 0;
-      s_.text_screen.PrintAt("Hit <ENTER>", 24, 35, kPrompt);
-      console::WaitForEnter(s_.screen_io);
+    text_screen_.PrintAt(number, cursor.row(), cursor.column(), kEntry);
+    text_screen_.PrintAt(runtime::NumberDigits(matches.main), cursor.row(),
+                         cursor.column() + kMainColumn, kEntry);
+    text_screen_.PrintAt(runtime::NumberDigits(matches.bonus), cursor.row(),
+                         cursor.column() + kBonusColumn, kEntry);
+    if (IsLottoWin(matches)) announcement_.AnnounceWin(VictoryTune::kLotto, current_row);
+    if (cursor.Advance()) {
+      text_screen_.PrintAt("Hit <ENTER>", 24, 35, kPrompt);
+      console::WaitForEnter(screen_io_);
       ShowNewPage();
-      list_row = kFirstListRow;
-      list_column = kFirstListColumn;
     }
   }
-  runtime::Pause(s_.clock, kLastPageSeconds, runtime::PauseEnd::kAtLeast);
+  runtime::Pause(clock_, kLastPageSeconds, runtime::PauseEnd::kAtLeast);
 }
 
 void LottoCheck::ShowNewPage() {
-  s_.screen_io.SetColours(14, 1, 1);
-  s_.screen_io.Clear();
-  s_.screen_commands.ShowLottoResultScreen();
+  screen_io_.SetColours(14, 1, 1);
+  screen_io_.Clear();
+  screen_commands_.ShowLottoResultScreen();
 }
 
 }  // namespace kavelorn::check

@@ -25,8 +25,10 @@ inline constexpr std::array<std::string_view, 8> kVictoryTunes = {
     "O3L16FB-O4DFB-4P2",
 };
 
-// Plays tune 1 (tune = 1) or tune 2 (any other value), reading its four strings from the
-// stored tunes; returns when it has sounded.
-void PlayVictoryTune(runtime::StoredTexts& tunes, runtime::Sound& sound, int tune);
+// The tune of a lotto win (strings 1 to 4) and of a Joker win (strings 5 to 8).
+enum class VictoryTune { kLotto, kJoker };
+
+// Plays the tune, reading its four strings from the stored tunes; returns when it has sounded.
+void PlayVictoryTune(runtime::StoredTexts& tunes, runtime::Sound& sound, VictoryTune tune);
 
 }  // namespace kavelorn::check

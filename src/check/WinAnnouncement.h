@@ -1,21 +1,25 @@
 // The announcement of a win: its victory tune, then the congratulation under the list.
 #pragma once
 
+#include "check/VictoryTunes.h"
+#include "console/TextScreen.h"
+#include "runtime/Sound.h"
 #include "runtime/StoredTexts.h"
-#include "screens/Services.h"
 
 namespace kavelorn::check {
 
 class WinAnnouncement {
  public:
-  explicit WinAnnouncement(const screens::Services& services);
+  WinAnnouncement(runtime::Sound& sound, console::TextScreen& text_screen)
+      : sound_(sound), text_screen_(text_screen), tunes_(kVictoryTunes) {}
 
-  // Tune 1 (a lotto win) or tune 2 (any other value), then "Grattis till vinsten i rad" and
-  // the number of the winning row on row 20.
-  void AnnounceWin(int tune, int current_row);
+  // The win's tune, then "Grattis till vinsten i rad" and the number of the winning row on row
+  // 20.
+  void AnnounceWin(VictoryTune tune, int current_row);
 
  private:
-  screens::Services s_;
+  runtime::Sound& sound_;
+  console::TextScreen& text_screen_;
   runtime::StoredTexts tunes_;
 };
 

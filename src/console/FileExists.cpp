@@ -12,7 +12,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kLongestName = 64;
-constexpr int kFound = -1;
 
 bool HasWildcard(std::string_view text) {
   return text.find_first_of("*?") != text.npos;
@@ -73,10 +72,10 @@ int FileExists(const platform::Drives& drives, std::string_view name) {
         last_separator == name.npos ? std::string_view() : name.substr(0, last_separator + 1);
     const std::string_view leaf = name.substr(folder_part.size());
     if (leaf.empty() || HasWildcard(folder_part)) return 0;
-    if (!HasWildcard(leaf)) return IsFile(runtime::ResolveDosPath(drives, name)) ? kFound : 0;
+    if (!HasWildcard(leaf)) return IsFile(runtime::ResolveDosPath(drives, name)) ? kFileFound : 0;
     const fs::path folder = folder_part.empty() ? drives.CurrentDirectory()
                                                 : runtime::ResolveDosPath(drives, folder_part);
-    return AnyFileMatches(folder, leaf) ? kFound : 0;
+    return AnyFileMatches(folder, leaf) ? kFileFound : 0;
   } catch (const std::exception&) {
     return 0;
   }

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "rowfile/LottoRowJudgement.h"
 #include "rowfile/RowFile.h"
 #include "runtime/Cp437Text.h"
 #include "runtime/Numbers.h"
-#include "runtime/Text.h"
 
 namespace kavelorn::rowfile {
 namespace {
@@ -14,36 +14,29 @@ using namespace runtime::literals;
 
 constexpr int kRowLine = 11;
 constexpr int kColour = 14;
-constexpr std::array<int, 6> kSeparatorColumns = {3, 6, 9, 12, 15, 18};
-constexpr std::array<int, 7> kNumberColumns = {1, 4, 7, 10, 13, 16, 19};
-// Anything typed into the field's last column would join the seventh number when the file is
-// read back, so that column must stay blank.
-constexpr int kLastColumn = 21;
-constexpr int kLowest = 1;
-constexpr int kHighest = 35;
-
-enum class RowError { kNone, kFormat, kBelowOne, kAboveHighest };
+constexpr int kFirstSeparatorColumn = 3;
+constexpr int kSeparatorStep = 3;
 
 constexpr std::string_view kErrorTune = "MLT200O2L64CEGB-ACEGB-ACEGB-ACEGB-AL4E";
 
-// The message of each error; the value errors name the column of the pair.
-struct ErrorMessage {
-  RowError error;
+// The message of each fault; the value faults name the column of the pair.
+struct FaultMessage {
+  RowFault fault;
   std::string_view text;
   bool names_position;
 };
-constexpr std::array<ErrorMessage, 3> kMessages = {{
-    {RowError::kFormat, "Felaktigt format !"_cp437, false},
-    {RowError::kBelowOne, "Felaktigt värde (<1) i radposition "_cp437, true},
-    {RowError::kAboveHighest, "Felaktigt värde (>35) i radposition "_cp437, true},
+constexpr std::array<FaultMessage, 3> kMessages = {{
+    {RowFault::kFormat, "Felaktigt format !"_cp437, false},
+    {RowFault::kBelowOne, "Felaktigt värde (<1) i radposition "_cp437, true},
+    {RowFault::kAboveHighest, "Felaktigt värde (>35) i radposition "_cp437, true},
 }};
 
-std::string Message(RowError error, int position) {
-  for (const ErrorMessage& message : kMessages) {
-    if (message.error != error) continue;
+std::string Message(const RowJudgement& judgement) {
+  for (const FaultMessage& message : kMessages) {
+    if (message.fault != judgement.fault) continue;
     std::string text(message.text);
     if (message.names_position) {
-      text += runtime::NumberToText(position) + std::string(", rätta  till !"_cp437);
+      text += runtime::NumberToText(judgement.position) + std::string(", rätta  till !"_cp437);
     }
     return text;
   }
@@ -52,52 +45,28 @@ std::string Message(RowError error, int position) {
 
 }  // namespace
 
-int ValidateLottoRow(std::string& row_text, console::TextScreen& text_screen,
-                     runtime::ScreenIo& screen_io, runtime::Sound& sound) {
-  RowError error = RowError::kNone;
-  int position = 0;
-  for (const int column : kSeparatorColumns) {
-    if (screen_io.CharacterAt(kRowLine, column) != ' ') {
-      error = RowError::kFormat;
-      position = column;
-      break;
-    }
-    text_screen.PrintAt(",", kRowLine, column, kColour);
+bool ValidateLottoRow(std::string& row_text, console::TextScreen& text_screen,
+                      runtime::ScreenIo& screen_io, runtime::Sound& sound) {
+  std::string typed(kRowLineLength, ' ');
+  text_screen.ReadScreenText(kRowLine, 1, typed);
+  const RowJudgement judgement = JudgeLottoRow(typed);
+  for (int comma = 0; comma < judgement.commas; ++comma) {
+    text_screen.PrintAt(",", kRowLine, kFirstSeparatorColumn + comma * kSeparatorStep, kColour);
   }
-  if (error == RowError::kNone && screen_io.CharacterAt(kRowLine, kLastColumn) != ' ') {
-    error = RowError::kFormat;
-    position = kLastColumn;
-  }
-  if (error == RowError::kNone) {
-    for (const int column : kNumberColumns) {
-      std::string pair(2, ' ');
-      text_screen.ReadScreenText(kRowLine, column, pair);
-      const double value = runtime::RoundToNearest(runtime::TextToNumber(pair));
-      if (value < kLowest) {
-        error = RowError::kBelowOne;
-        position = column;
-        break;
-      }
-      if (value > kHighest) {
-        error = RowError::kAboveHighest;
-        position = column;
-      }
-    }
-  }
-  if (error == RowError::kNone) {
-    row_text.assign(kRowLineLength, ' ');
-    text_screen.ReadScreenText(kRowLine, 1, row_text);
-    return kRowAccepted;
+  if (judgement.fault == RowFault::kNone) {
+    text_screen.ReadScreenText(kRowLine, 1, typed);
+    row_text = typed;
+    return true;
   }
   sound.AnswerMistake();
   sound.Play(kErrorTune);
   text_screen.PrintAt("Ett fel i raden har påträffats:"_cp437, 18, 1, kColour);
-  text_screen.PrintAt(Message(error, position), 19, 1, kColour);
+  text_screen.PrintAt(Message(judgement), 19, 1, kColour);
   text_screen.PrintAt("Tryck på en tangent för återgång till bot bot och bättring "_cp437, 25, 1,
                       kColour);
   screen_io.ReadKey();
   text_screen.ClearBlock(18, 1, 25, 80, kColour);
-  return kRowRejected;
+  return false;
 }
 
 }  // namespace kavelorn::rowfile

@@ -10,15 +10,10 @@
 
 namespace kavelorn::rowfile {
 
-// The status after the check: the row is good, or its error has been shown.
-inline constexpr int kRowAccepted = 0;
-inline constexpr int kRowRejected = -1;
-
-// Accepts a row of seven numbers 1 to 35 in columns 1-2, 4-5 ... 19-20 with blanks between them
-// and nothing in column 21: row_text becomes the 21 characters of the row, commas included.
-// Any other row is answered with the error tune, a message on rows 18 and 19 and a key; row_text
-// stays as it was.
-int ValidateLottoRow(std::string& row_text, console::TextScreen& text_screen,
-                     runtime::ScreenIo& screen_io, runtime::Sound& sound);
+// Accepts a row of seven numbers 1 to 35 (LottoRowJudgement.h): row_text becomes the 21
+// characters of the row, commas included, and the result is true. Any other row is answered
+// with the error tune, a message on rows 18 and 19 and a key; row_text stays as it was.
+[[nodiscard]] bool ValidateLottoRow(std::string& row_text, console::TextScreen& text_screen,
+                                    runtime::ScreenIo& screen_io, runtime::Sound& sound);
 
 }  // namespace kavelorn::rowfile

@@ -4,6 +4,7 @@
 // a blank or a minus sign, the digits, a blank.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@ inline constexpr std::size_t kRowLineLength = 21;
 inline constexpr std::size_t kJokerLength = 7;
 // The file number the row file is open under, for writing and for checking.
 inline constexpr int kRowFileNumber = 1;
+inline constexpr std::size_t kRowNumbers = 7;
+
+// A stored row: its seven numbers as read from the file.
+using LottoRow = std::array<std::int16_t, kRowNumbers>;
 
 // The row file as the creation dialogue writes it, line by line as each entry is confirmed. The
 // new file takes the place of an old one only when it is closed: a dialogue that ends early

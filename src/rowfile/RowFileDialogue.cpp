@@ -24,6 +24,7 @@ constexpr int kEntryRow = 11;
 constexpr int kRowCountColumn = 37;
 constexpr int kJokerCountColumn = 44;
 constexpr int kCountWidth = 4;
+constexpr int kRuleLength = 30;  // the line under the heading
 
 constexpr std::string_view kOpeningTune = "O3T120L12CCCL4EL4GL4O4C";
 constexpr std::string_view kDrives = "AaBbCcDdEeFf";
@@ -38,27 +39,27 @@ constexpr std::array<RefusalTone, 3> kRefusalTones = {{{524, 4}, {640, 6}, {756,
 }  // namespace
 
 void RowFileDialogue::CreateRowFile() {
-  s_.sound.Play(kOpeningTune);
+  sound_.Play(kOpeningTune);
   const char drive = AskDrive();
   AskOnQuestionLine("Hur många rader skall ingå i filen :"_cp437);
   const std::int16_t rows = AskCount(kRowCountColumn);
-  RowFileWriter writer(s_.files, drive);
+  RowFileWriter writer(files_, drive);
   writer.WriteCount(rows);
-  s_.screen_io.SetColours(0, 0, 0);
-  s_.screen_io.Clear();
+  screen_io_.SetColours(0, 0, 0);
+  screen_io_.Clear();
   ShowHeading(rows, " rader skall inmatas "_cp437, "Varje rad skall ha den här formen:"_cp437,
               "03 08 11 15 23 34 35   [ Sju värden separerade  med blanktecken ]"_cp437);
-  s_.text_screen.PrintAt("                       [ Ental skall föregås av en nolla (0)    ]"_cp437,
-                         6, 1, kText);
+  text_screen_.PrintAt("                       [ Ental skall föregås av en nolla (0)    ]"_cp437, 6,
+                       1, kText);
   EnterLottoRows(writer, rows);
 
-  s_.screen_commands.RunScreenCommand("DISPLAY KV0");
-  screens::SlideInFromBottom(s_.screen_blocks, s_.screen_commands.Buffer(), 0);
+  screen_commands_.RunScreenCommand("DISPLAY KV0");
+  screens::SlideInFromBottom(screen_blocks_, screen_commands_.Buffer(), 0);
   AskOnQuestionLine("Hur många JOKER-nummer skall ingå i filen :"_cp437);
   const std::int16_t jokers = AskCount(kJokerCountColumn);
   writer.WriteCount(jokers);
-  s_.screen_io.SetColours(0, 0, 0);
-  s_.screen_io.Clear();
+  screen_io_.SetColours(0, 0, 0);
+  screen_io_.Clear();
   if (jokers >= 1) {
     ShowHeading(jokers, " JOKER-rader skall inmatas "_cp437,
                 "Varje JOKER-nummer-rad skall ha den här formen:"_cp437,
@@ -70,7 +71,7 @@ void RowFileDialogue::CreateRowFile() {
 
 char RowFileDialogue::AskDrive() {
   AskOnQuestionLine("Till vilken  drive [A B C D E F ] skall filen LOTTONR.FIL läggas"_cp437);
-  return s_.screen_io.ReadKeyAmong(kDrives);
+  return screen_io_.ReadKeyAmong(kDrives);
 }
 
 std::int16_t RowFileDialogue::AskCount(int column) {
@@ -87,24 +88,22 @@ std::int16_t RowFileDialogue::AskCount(int column) {
 
 void RowFileDialogue::EnterLottoRows(RowFileWriter& writer, int count) {
   for (int row = 1; row <= count;) {
-    s_.text_screen.PrintAt("Radinmatning " + runtime::NumberToText(row), 10, 1, kText);
-    s_.text_screen.PrintAt(runtime::Space(80), kEntryRow, 1, kText);
+    text_screen_.PrintAt("Radinmatning " + runtime::NumberToText(row), 10, 1, kText);
+    text_screen_.PrintAt(runtime::Space(80), kEntryRow, 1, kText);
     std::string row_text =
         Edit(static_cast<int>(kRowLineLength), false, kText, kEntry, kEntryRow, 1);
-    if (ValidateLottoRow(row_text, s_.text_screen, s_.screen_io, s_.sound) != kRowAccepted) {
-      continue;
-    }
+    if (!ValidateLottoRow(row_text, text_screen_, screen_io_, sound_)) continue;
     if (!Confirmed(14)) continue;
     writer.WriteRow(row_text);
-    s_.text_screen.ClearBlock(14, 1, 14, 80, kText);
+    text_screen_.ClearBlock(14, 1, 14, 80, kText);
     ++row;
   }
 }
 
 void RowFileDialogue::EnterJokerNumbers(RowFileWriter& writer, int count) {
   for (int number = 1; number <= count;) {
-    s_.text_screen.PrintAt("Jokernr " + runtime::NumberToText(number), 10, 1, kText);
-    s_.text_screen.ClearBlock(kEntryRow, 1, kEntryRow, 80, kText);
+    text_screen_.PrintAt("Jokernr " + runtime::NumberToText(number), 10, 1, kText);
+    text_screen_.ClearBlock(kEntryRow, 1, kEntryRow, 80, kText);
     const std::string joker = runtime::TrimRight(
         Edit(static_cast<int>(kJokerLength), false, kText, kEntry, kEntryRow, 1));
     if (joker.size() != kJokerLength) {
@@ -113,7 +112,7 @@ void RowFileDialogue::EnterJokerNumbers(RowFileWriter& writer, int count) {
     }
     if (!Confirmed(12)) continue;
     writer.WriteJokerNumber(joker);
-    s_.text_screen.ClearBlock(12, 1, 12, 80, kText);
+    text_screen_.ClearBlock(12, 1, 12, 80, kText);
     ++number;
   }
 }
@@ -121,26 +120,26 @@ void RowFileDialogue::EnterJokerNumbers(RowFileWriter& writer, int count) {
 void RowFileDialogue::AskOnQuestionLine(std::string_view question) {
   std::string line = runtime::Space(80);
   runtime::JustifyLeft(line, question);
-  s_.text_screen.PrintAt(line, kQuestionRow, 1, kQuestion);
+  text_screen_.PrintAt(line, kQuestionRow, 1, kQuestion);
 }
 
 void RowFileDialogue::ShowHeading(int count, std::string_view what, std::string_view form,
                                   std::string_view example) {
-  s_.text_screen.PrintAt(runtime::NumberDigits(count) + std::string(what), 1, 1, kText);
-  s_.text_screen.PrintAt(std::string(30, '\xC4'), 2, 1, kText);
-  s_.text_screen.PrintAt(form, 4, 1, kText);
-  s_.text_screen.PrintAt(example, 5, 1, kText);
+  text_screen_.PrintAt(runtime::NumberDigits(count) + std::string(what), 1, 1, kText);
+  text_screen_.PrintAt(runtime::StringOf(kRuleLength, "─"_cp437.front()), 2, 1, kText);
+  text_screen_.PrintAt(form, 4, 1, kText);
+  text_screen_.PrintAt(example, 5, 1, kText);
 }
 
 bool RowFileDialogue::Confirmed(int row) {
-  s_.text_screen.PrintAt("Är detta korrekt ?"_cp437, row, 1, kText);
-  const char key = static_cast<char>(s_.screen_io.ReadKey().character);
+  text_screen_.PrintAt("Är detta korrekt ?"_cp437, row, 1, kText);
+  const char key = static_cast<char>(screen_io_.ReadKey().character);
   return key != 'N' && key != 'n';
 }
 
 void RowFileDialogue::ThreeTones() {
-  s_.sound.AnswerMistake();
-  for (const RefusalTone& tone : kRefusalTones) s_.sound.Tone(tone.frequency_hz, tone.ticks);
+  sound_.AnswerMistake();
+  for (const RefusalTone& tone : kRefusalTones) sound_.Tone(tone.frequency_hz, tone.ticks);
 }
 
 std::string RowFileDialogue::Edit(int width, bool numeric_only, int normal_colour, int edit_colour,
@@ -148,8 +147,8 @@ std::string RowFileDialogue::Edit(int width, bool numeric_only, int normal_colou
   std::string text = runtime::Space(width);
   int length = 0;
   int exit_code = 0;  // a fresh field
-  s_.field_editor.EditField(text, length, exit_code, numeric_only ? 1 : 0, 0, normal_colour,
-                            edit_colour, row, column);
+  field_editor_.EditField(text, length, exit_code, numeric_only ? 1 : 0, 0, normal_colour,
+                          edit_colour, row, column);
   return text;
 }
 

@@ -6,7 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "screens/Services.h"
+#include "console/FieldEditor.h"
+#include "console/ScreenBlocks.h"
+#include "console/TextScreen.h"
+#include "runtime/Files.h"
+#include "runtime/ScreenIo.h"
+#include "runtime/Sound.h"
+#include "screens/ScreenCommands.h"
 
 namespace kavelorn::rowfile {
 
@@ -14,7 +20,16 @@ class RowFileWriter;
 
 class RowFileDialogue {
  public:
-  explicit RowFileDialogue(const screens::Services& services) : s_(services) {}
+  RowFileDialogue(runtime::ScreenIo& screen_io, runtime::Sound& sound, runtime::Files& files,
+                  console::TextScreen& text_screen, console::FieldEditor& field_editor,
+                  console::ScreenBlocks& screen_blocks, screens::ScreenCommands& screen_commands)
+      : screen_io_(screen_io),
+        sound_(sound),
+        files_(files),
+        text_screen_(text_screen),
+        field_editor_(field_editor),
+        screen_blocks_(screen_blocks),
+        screen_commands_(screen_commands) {}
 
   // The whole dialogue, from the opening tune to the closed file.
   void CreateRowFile();
@@ -37,7 +52,13 @@ class RowFileDialogue {
   std::string Edit(int width, bool numeric_only, int normal_colour, int edit_colour, int row,
                    int column);
 
-  screens::Services s_;
+  runtime::ScreenIo& screen_io_;
+  runtime::Sound& sound_;
+  runtime::Files& files_;
+  console::TextScreen& text_screen_;
+  console::FieldEditor& field_editor_;
+  console::ScreenBlocks& screen_blocks_;
+  screens::ScreenCommands& screen_commands_;
 };
 
 }  // namespace kavelorn::rowfile

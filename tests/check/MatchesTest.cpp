@@ -11,7 +11,7 @@ const std::string kDraw = "\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A\x0B";
 
 TEST(MatchesTest, RowsCountTheirMainAndBonusNumbers) {
   struct Case {
-    LottoRow row;
+    rowfile::LottoRow row;
     int main;
     int bonus;
   };

@@ -51,7 +51,7 @@ TEST(VictoryTunes, TheStringsAreBuiltAsTheTunesAskFor) {
 }
 
 // The sounds of one tune, with their times from its start, after some other music.
-std::string TuneSounds(int tune, std::string_view played_before, double& seconds) {
+std::string TuneSounds(VictoryTune tune, std::string_view played_before, double& seconds) {
   TestMachine test("", {.sound = true});
   runtime::Sound sound(test.machine());
   sound.Play(played_before);
@@ -69,17 +69,19 @@ std::string TuneSounds(int tune, std::string_view played_before, double& seconds
 
 TEST(VictoryTunes, LengthsAndTheSameSoundWhateverCameBefore) {
   const struct {
-    int tune;
+    VictoryTune tune;
+    const char* name;
     double shortest, longest;
     int notes;
-  } cases[] = {{1, 22, 27, 72}, {2, 12.5, 16, 40}, {7, 12.5, 16, 40}};
+  } cases[] = {{VictoryTune::kLotto, "lotto", 22, 27, 72},
+               {VictoryTune::kJoker, "Joker", 12.5, 16, 40}};
   for (const auto& c : cases) {
     double seconds = 0, after_other_music = 0;
     const std::string sounds = TuneSounds(c.tune, "", seconds);
-    EXPECT_GE(seconds, c.shortest) << "tune " << c.tune;
-    EXPECT_LE(seconds, c.longest) << "tune " << c.tune;
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), '\n'), c.notes) << "tune " << c.tune;
-    EXPECT_EQ(TuneSounds(c.tune, "MLT255O6L64", after_other_music), sounds) << "tune " << c.tune;
+    EXPECT_GE(seconds, c.shortest) << c.name;
+    EXPECT_LE(seconds, c.longest) << c.name;
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), '\n'), c.notes) << c.name;
+    EXPECT_EQ(TuneSounds(c.tune, "MLT255O6L64", after_other_music), sounds) << c.name;
     EXPECT_EQ(after_other_music, seconds);
   }
 }

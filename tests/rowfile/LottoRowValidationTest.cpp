@@ -9,7 +9,7 @@ namespace {
 
 // A row as the field editor leaves it on row 11, checked; a key for the error's wait.
 struct Checked {
-  int status;
+  bool accepted = false;
   std::string row_text;
   std::string row11;    // after the check
   std::string message;  // row 19 while the error was shown (UTF-8), trailing blanks removed
@@ -26,7 +26,7 @@ Checked Check(std::string_view typed) {
   text_screen.PrintAt(typed, 11, 1, 14);
   Checked checked;
   checked.row_text = "unchanged";
-  checked.status = ValidateLottoRow(checked.row_text, text_screen, screen_io, sound);
+  checked.accepted = ValidateLottoRow(checked.row_text, text_screen, screen_io, sound);
   checked.row11 = runtime::TrimRight(test.Row(11));
   const std::string out = test.out.str();
   const std::string marker = "Ett fel i raden har påträffats:\n";
@@ -41,7 +41,7 @@ Checked Check(std::string_view typed) {
 
 TEST(LottoRowValidationTest, AGoodRowGetsItsCommasAndIsTakenWithItsLastColumn) {
   const Checked good = Check("03 08 11 15 23 34 35");
-  EXPECT_EQ(good.status, kRowAccepted);
+  EXPECT_TRUE(good.accepted);
   EXPECT_EQ(good.row_text, "03,08,11,15,23,34,35 ");
   EXPECT_EQ(good.row11, "03,08,11,15,23,34,35");
   EXPECT_FALSE(good.tune);
@@ -82,7 +82,7 @@ TEST(LottoRowValidationTest, EachRowGivesItsMessage) {
   for (const Case& c : cases) {
     const Checked checked = Check(c.typed);
     EXPECT_EQ(checked.message, std::string(c.message)) << '"' << c.typed << '"';
-    EXPECT_EQ(checked.status, c.message.empty() ? kRowAccepted : kRowRejected) << c.typed;
+    EXPECT_EQ(checked.accepted, c.message.empty()) << c.typed;
     EXPECT_EQ(checked.tune, !c.message.empty()) << c.typed;
     EXPECT_EQ(checked.row_text, c.stored ? c.stored : "unchanged") << c.typed;
     EXPECT_EQ(checked.rows18to25, "") << "rows 18 to 25 are blank again after the key";
