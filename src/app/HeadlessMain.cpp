@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/HeadlessRun.h"
 #include "app/Kavelorn.h"
 #include "platform/audio/WavFile.h"
 #include "platform/headless/HeadlessMachine.h"
@@ -137,18 +138,7 @@ int main(int argc, char** argv) {
   std::vector<std::filesystem::path> library_folders;
   if (command.library_dir) library_folders.push_back(*command.library_dir);
   app::Kavelorn program(headless.machine(), std::move(library_folders));
-  std::string_view how = "program ended";
-  bool reported = false;
-  try {
-    if (const auto failure = program.Run()) {
-      reported = true;
-      how = "fatal error";
-      program.ShowFatalReport(*failure);
-    }
-  } catch (const platform::MachineHalt&) {
-    if (!reported) how = "waiting for a key";
-  }
-  headless.WriteEnd(how);
+  headless.WriteEnd(app::RunToTheEnd(program));
   std::cout.flush();
   if (command.wav_file &&
       !platform::audio::WriteWav(*command.wav_file, headless.speaker().sounds())) {

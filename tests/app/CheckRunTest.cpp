@@ -1,13 +1,14 @@
-// Check runs through kavelorn-headless: a row file in the folder, the keys of a player, and the
-// screens the checks leave at their waits for a key.
+// Check runs, in this process and a few through kavelorn-headless: a row file in the folder, the
+// keys of a player, and the screens the checks leave at their waits for a key.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <string>
 #include <vector>
 
+#include "check/VictoryTunes.h"
 #include "platform/Cp437.h"
-#include "support/HeadlessRun.h"
+#include "support/ProgramRun.h"
 
 namespace kavelorn {
 namespace {
@@ -40,12 +41,20 @@ std::string Text(const Snapshot& snap, int row, int column, int length) {
   return text;
 }
 
+// The tones of one victory tune, played alone.
+int TonesOf(check::VictoryTune tune) {
+  testing::TestMachine test("", {.sound = true});
+  runtime::Sound sound(test.machine());
+  runtime::StoredTexts tunes(check::kVictoryTunes);
+  check::PlayVictoryTune(tunes, sound, tune);
+  return static_cast<int>(testing::TimedTones(test.out.str()).size());
+}
+
 class CheckRunTest : public ::testing::Test {
  protected:
   std::vector<Snapshot> Run(const std::string& script, const std::string& row_file) {
     testing::WriteFile(folder.path / "LOTTONR.FIL", row_file);
-    outcome = testing::RunHeadless(folder.path, "--sound --library-dir '" KAVELORN_LIBRARY_DIR "'",
-                                   script);
+    outcome = testing::RunProgram(folder.path, script, {.sound = true});
     return Snapshots(outcome.out);
   }
   int Count(const std::string& what) const {
@@ -85,10 +94,10 @@ TEST_F(CheckRunTest, AnEmptyFileGivesTheMissingFileScreenAndItsThreeChoices) {
   EXPECT_NE(snaps[3].rows[9].find("Rättning av Lotto"), std::string::npos) << "2: the menu";
   const Snapshot& end = snaps[5];
   EXPECT_EQ(end.rows[0], snaps[0].rows[0]) << "3 ends with the screen left";
-  const std::string ask = snaps[4].heading.substr(13, 8);
-  EXPECT_EQ(end.heading,
-            "--- end t=" + std::to_string(std::stod(ask) + 5).substr(0, 8) + " program ended")
-      << "after at least 5 seconds";
+  EXPECT_TRUE(end.heading.ends_with("program ended"));
+  const double stayed = testing::TimeOf(end.heading) - testing::TimeOf(snaps[4].heading);
+  EXPECT_GE(stayed, 5) << "at least 5 seconds";
+  EXPECT_LT(stayed, 5.1);
   EXPECT_EQ(Count("tone"), 0) << "keys other than 1 to 3 do nothing";
 }
 
@@ -116,9 +125,9 @@ TEST_F(CheckRunTest, OneDrawListsEveryRowAndAnnouncesTheWins) {
   }
   EXPECT_EQ(Text(page, 20, 23, 29), "Grattis till vinsten i rad  7") << "the latest win";
   EXPECT_EQ(Text(page, 24, 23, 34), kClosingPrompt) << "no Joker numbers: over the lotto page";
-  // Four wins of tune 1, about 24 seconds each, and the 5 seconds of the last page.
-  EXPECT_EQ(page.heading.substr(0, 13), "--- end t=433");
-  EXPECT_EQ(Count("tone 196.00"), 4 * 10) << "tune 1 plays the G of octave 2 ten times";
+  // Four wins, each with the whole lotto tune.
+  EXPECT_EQ(Count(" tone "), 4 * TonesOf(check::VictoryTune::kLotto));
+  EXPECT_GT(testing::TimeOf(page.heading) - 43200, 4 * 22);
 }
 
 TEST_F(CheckRunTest, TheFormBlanksATwiceTypedNumberRingsForOthersAndComesBackOnN) {

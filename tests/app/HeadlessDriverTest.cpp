@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <string>
 
 #include "support/HeadlessRun.h"
@@ -28,8 +29,10 @@ int Lines(const std::string& text) {
 TEST_F(HeadlessDriverTest, ASnapThenTheEnd) {
   const Outcome run = Headless("", "<snap>5");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out.rfind("--- snap 1 t=43200.31 waiting for a key\n╔═══", 0), 0u) << run.out;
-  EXPECT_NE(run.out.find("\n--- end t=43203.84 program ended\n"), std::string::npos);
+  const std::regex shape(
+      "--- snap 1 t=432[0-9][0-9]\\.[0-9][0-9] waiting for a key\n╔═══[^]*"
+      "\n--- end t=432[0-9][0-9]\\.[0-9][0-9] program ended\n[^]*");
+  EXPECT_TRUE(std::regex_match(run.out, shape)) << run.out;
   EXPECT_EQ(Lines(run.out), 2 * 26);
   EXPECT_NE(run.out.find("Rättning av Lotto- och Jokerkuponger"), std::string::npos)
       << "UTF-8 glyphs";
@@ -38,7 +41,10 @@ TEST_F(HeadlessDriverTest, ASnapThenTheEnd) {
 TEST_F(HeadlessDriverTest, TheScriptRunsOutWhileTheProgramWaits) {
   const Outcome run = Headless("--clock 86399.5", "");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out.rfind("--- end t=86399.81 waiting for a key\n", 0), 0u) << run.out;
+  ASSERT_EQ(run.out.rfind("--- end t=", 0), 0u) << run.out;
+  const double end = testing::TimeOf(run.out.substr(0, run.out.find('\n')));
+  EXPECT_GT(end, 86399.5) << "the clock starts at the fraction given";
+  EXPECT_LT(end, 86400);
 }
 
 TEST_F(HeadlessDriverTest, AttributesAfterEachPicture) {

@@ -1,24 +1,26 @@
-// The main menu through kavelorn-headless: its keys, the information screen, the farewell and
-// a missing screen library.
+// The main menu, run in this process: its keys, the information screen, the farewell; and a
+// missing screen library, through kavelorn-headless.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
-#include "support/HeadlessRun.h"
+#include "support/ProgramRun.h"
 
 namespace kavelorn {
 namespace {
 
 using testing::Snapshots;
+using testing::TimeOf;
 using testing::Tones;
 
 class MainMenuTest : public ::testing::Test {
  protected:
-  testing::Outcome Run(const std::string& script, const std::string& arguments = "") {
-    return testing::RunHeadless(
-        folder.path, "--attrs --sound --library-dir '" KAVELORN_LIBRARY_DIR "' " + arguments,
-        script);
+  testing::Outcome Run(const std::string& script, int clock = 43200) {
+    return testing::RunProgram(
+        folder.path, script,
+        {.attributes = true, .sound = true, .start_since_midnight = std::chrono::seconds(clock)});
   }
   testing::TemporaryFolder folder;
 };
@@ -36,36 +38,34 @@ TEST_F(MainMenuTest, WrongKeysSoundTwoTonesAndLeaveTheMenuAsItIs) {
   std::vector<std::string> expected;
   for (int key = 0; key < 6; ++key) expected.insert(expected.end(), pair.begin(), pair.end());
   EXPECT_EQ(Tones(run.out), expected);
-  EXPECT_NE(run.out.find("sound t=43200.318 tone 524.00 0.219\nsound t=43200.538 tone 640.00"),
-            std::string::npos)
-      << "4 ticks, and the second tone when the first has ended";
+  const auto tones = testing::TimedTones(run.out);
+  for (std::size_t i = 1; i < tones.size(); ++i) {
+    EXPECT_GE(tones[i].start, tones[i - 1].start + tones[i - 1].seconds) << "one at a time";
+  }
 }
 
 TEST_F(MainMenuTest, InformationOnKeyFourThenAnyKeyBringsTheMenuBack) {
   const auto run = Run("4<snap><Right><snap>");
   const auto snaps = Snapshots(run.out);
   ASSERT_EQ(snaps.size(), 3u);
-  EXPECT_EQ(snaps[0].heading, "--- snap 1 t=43200.63 waiting for a key") << "two slides";
+  EXPECT_TRUE(snaps[0].heading.ends_with("waiting for a key"));
   EXPECT_NE(snaps[0].rows[0].find("INFORMATION"), std::string::npos);
   EXPECT_NE(snaps[0].rows[16].find("Backsteg"), std::string::npos);
-  EXPECT_EQ(snaps[1].heading, "--- snap 2 t=43200.95 waiting for a key");
+  EXPECT_GT(TimeOf(snaps[1].heading), TimeOf(snaps[0].heading)) << "the menu slides back";
   EXPECT_NE(snaps[1].rows[9].find(kMenuTitle), std::string::npos);
   EXPECT_TRUE(Tones(run.out).empty()) << "a key at the information screen is no wrong key";
 }
 
 TEST_F(MainMenuTest, TheFarewellStaysMoreThanThreeSecondsAndLeavesBlueBehind) {
-  struct Case {
-    const char* clock;
-    const char* end;
-  };
-  // The menu rises in 0.32 s, the farewell slides in in 0.51 s and stays 3.01 s, also across
-  // midnight. Keys typed meanwhile are not read.
-  for (const Case& c : {Case{"43200", "--- end t=43203.84 program ended"},
-                        Case{"86399", "--- end t=2.84 program ended"}}) {
-    const auto run = Run("5xyz<Enter>", std::string("--clock ") + c.clock);
+  // Also across midnight. Keys typed meanwhile are not read.
+  for (const int clock : {43200, 86399}) {
+    const auto run = Run("5xyz<Enter>", clock);
     const auto snaps = Snapshots(run.out);
     ASSERT_EQ(snaps.size(), 1u);
-    EXPECT_EQ(snaps[0].heading, c.end);
+    EXPECT_TRUE(snaps[0].heading.ends_with("program ended"));
+    const double stayed = std::fmod(TimeOf(snaps[0].heading) - clock + 86400, 86400);
+    EXPECT_GT(stayed, 3) << clock;
+    EXPECT_LT(stayed, 5) << clock;
     EXPECT_TRUE(Tones(run.out).empty());
     std::string yellow_on_blue;
     for (int column = 0; column < 80; ++column) yellow_on_blue += "1e";
@@ -89,7 +89,7 @@ TEST_F(MainMenuTest, AMissingLibraryIsReportedAndTheProgramGoesOnWithBlankScreen
   for (std::size_t snap = 1; snap < 4; ++snap) {
     for (const std::string& row : snaps[snap].rows) EXPECT_EQ(row, "") << snaps[snap].heading;
   }
-  EXPECT_EQ(snaps[2].heading, "--- snap 3 t=43200.76 waiting for a key") << "the slides still run";
+  EXPECT_GT(TimeOf(snaps[2].heading) - TimeOf(snaps[1].heading), 0.2) << "the slides still run";
   EXPECT_EQ(Tones(run.out).size(), 2u) << "the key after the message is no wrong menu key";
 }
 

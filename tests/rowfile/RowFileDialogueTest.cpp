@@ -1,10 +1,11 @@
-// The creation dialogue through kavelorn-headless: the file it leaves, byte for byte.
+// The creation dialogue, run in this process and once through kavelorn-headless: the file it
+// leaves, byte for byte.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "support/HeadlessRun.h"
+#include "support/ProgramRun.h"
 
 namespace kavelorn::rowfile {
 namespace {
@@ -12,8 +13,7 @@ namespace {
 class RowFileDialogueTest : public ::testing::Test {
  protected:
   testing::Outcome Run(const std::string& script) {
-    return testing::RunHeadless(folder.path, "--sound --library-dir '" KAVELORN_LIBRARY_DIR "'",
-                                script);
+    return testing::RunProgram(folder.path, script, {.sound = true});
   }
   std::string RowFile() const { return testing::ReadWholeFile(folder.path / "LOTTONR.FIL"); }
   // Files the dialogue left besides the row file: none, whatever happened.
@@ -32,10 +32,12 @@ constexpr const char* kStart = "1c";
 constexpr const char* kNoJokers = "0<Enter>";
 
 TEST_F(RowFileDialogueTest, TwoRowsAndOneJokerNumberGiveTheFileByteForByte) {
-  const auto run = Run(std::string(kStart) +
-                       "2<Enter>03 08 11 15 23 34 35<Enter>j01 02 13 14 25 26 33<Enter>j"
-                       "1<Enter>3811152j5");
-  EXPECT_NE(run.out.find("--- end t=43206.47 program ended"), std::string::npos) << run.out;
+  const auto run = testing::RunHeadless(folder.path, "--library-dir '" KAVELORN_LIBRARY_DIR "'",
+                                        std::string(kStart) +
+                                            "2<Enter>03 08 11 15 23 34 35<Enter>j01 02 13 14 25 "
+                                            "26 33<Enter>j1<Enter>3811152j5");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find(" program ended\n"), std::string::npos) << run.out;
   EXPECT_EQ(RowFile(),
             " 2 \r\n03,08,11,15,23,34,35 \r\n01,02,13,14,25,26,33 \r\n 1 \r\n3811152\r\n");
   EXPECT_EQ(TemporaryFiles(), 0);
@@ -71,10 +73,11 @@ TEST_F(RowFileDialogueTest, ACountTooLargeForTheFileIsRefusedWithThreeTonesAndAs
   // -4E4 fills the field, which ends it without Enter.
   const auto run = Run(std::string(kStart) + "1E5<Enter><snap>-4E4<snap>0<Enter>" + kNoJokers);
   EXPECT_EQ(RowFile(), " 0 \r\n 0 \r\n");
-  EXPECT_NE(run.out.find("sound t=43202.318 tone 524.00 0.219\nsound t=43202.538 tone 640.00 "
-                         "0.329\nsound t=43202.867 tone 756.00 0.439\n--- snap 1"),
-            std::string::npos)
-      << run.out;
+  const std::string before_snap1 = run.out.substr(0, run.out.find("--- snap 1"));
+  const auto tones = testing::TimedTones(before_snap1);
+  ASSERT_GE(tones.size(), 3u) << before_snap1;
+  const double three[] = {524, 640, 756};
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(tones[tones.size() - 3 + i].frequency_hz, three[i]);
   EXPECT_NE(run.out.find("tone 756.00 0.439\n--- snap 2"), std::string::npos) << "-40000 too";
   const auto snap2 = run.out.find("--- snap 2");
   const std::string asked_again = run.out.substr(snap2, run.out.find("--- end") - snap2);

@@ -58,6 +58,29 @@ inline std::vector<Snapshot> Snapshots(const std::string& out) {
   return snapshots;
 }
 
+// The virtual time of a snapshot heading or a sound line, in seconds since midnight.
+inline double TimeOf(const std::string& line) {
+  const auto at = line.find("t=");
+  return at == std::string::npos ? -1 : std::stod(line.substr(at + 2));
+}
+
+// A tone logged with --sound: when it started, its frequency and how long it sounds.
+struct Tone {
+  double start;
+  double frequency_hz;
+  double seconds;
+};
+
+inline std::vector<Tone> TimedTones(const std::string& out) {
+  std::vector<Tone> tones;
+  const std::regex tone("sound t=([0-9.]+) tone ([0-9.]+) ([0-9.]+)");
+  for (auto it = std::sregex_iterator(out.begin(), out.end(), tone); it != std::sregex_iterator();
+       ++it) {
+    tones.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3])});
+  }
+  return tones;
+}
+
 // The frequencies of the tones logged with --sound, in order.
 inline std::vector<std::string> Tones(const std::string& out) {
   std::vector<std::string> tones;
