@@ -12,22 +12,18 @@ using namespace kavelorn::platform::terminal;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   KeyDecoder decoder({{0x300, Key{0, 115}}});
   std::vector<Keystroke> keys;
+  std::vector<TerminalInput> batch;
   // Each input is three bytes: a kind (key code, character, or the end of a read) and a value.
   for (std::size_t i = 0; i + 2 < size; i += 3) {
     const int value = data[i + 1] | data[i + 2] << 8;
-    switch (data[i] % 3) {
-      case 0:
-        decoder.Feed({true, value}, keys);
-        break;
-      case 1:
-        decoder.Feed({false, value}, keys);
-        break;
-      default:
-        decoder.Flush(keys);
-        break;
+    if (data[i] % 3 == 2) {
+      decoder.FeedBatch(batch, keys);
+      batch.clear();
+    } else {
+      batch.push_back({data[i] % 3 == 0, value});
     }
   }
-  decoder.Flush(keys);
+  decoder.FeedBatch(batch, keys);
   if (keys.size() > size) std::abort();  // each key comes from at least one input
   return 0;
 }

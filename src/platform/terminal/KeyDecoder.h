@@ -4,6 +4,7 @@
 // the marks around pasted text (bracketed paste), whose keys it marks as pasted.
 #pragma once
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,12 +32,14 @@ class KeyDecoder {
   explicit KeyDecoder(std::vector<CodedKey> extra_codes = {})
       : extra_codes_(std::move(extra_codes)) {}
 
-  // Decodes one input; the keys it completes are appended to keys.
-  void Feed(TerminalInput input, std::vector<Keystroke>& keys);
-  // Nothing more is waiting right now: a lone Escape, or Escape and one letter, is complete.
-  void Flush(std::vector<Keystroke>& keys);
+  // Decodes what one read of the terminal gave, and the keys it completes are appended to keys.
+  // A read takes all that is waiting, and ncurses waits its escape delay inside a sequence, so a
+  // read ends no sequence halfway: a lone Escape, or Escape and one letter, is complete there.
+  void FeedBatch(std::span<const TerminalInput> inputs, std::vector<Keystroke>& keys);
 
  private:
+  void Feed(TerminalInput input, std::vector<Keystroke>& keys);
+  void Flush(std::vector<Keystroke>& keys);
   void FeedFresh(TerminalInput input, std::vector<Keystroke>& keys);
   void FeedSequence(int character, std::vector<Keystroke>& keys);
   // A line end in pasted text is Enter, a CR LF pair one Enter.

@@ -11,9 +11,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "platform/PcKeys.h"
 #include "platform/terminal/Curses.h"
+#include "platform/terminal/TerminalKeys.h"
 #include "platform/terminal/TerminalRescue.h"
 
 namespace kavelorn::platform::terminal {
@@ -35,25 +37,6 @@ constexpr ProgramMode kProgramModes[] = {
     {"\x1b[?2004h", "\x1b[?2004l"},
 };
 
-// Home and End as terminals send them when the terminal's description does not match.
-constexpr struct {
-  const char* sequence;
-  int code;
-} kExtraSequences[] = {
-    {"\x1b[1~", KEY_HOME}, {"\x1b[4~", KEY_END}, {"\x1b[H", KEY_HOME},  {"\x1b[F", KEY_END},
-    {"\x1bOH", KEY_HOME},  {"\x1bOF", KEY_END},  {"\x1b[7~", KEY_HOME}, {"\x1b[8~", KEY_END},
-};
-
-// Keys whose curses codes come from the terminal's description by name.
-constexpr struct {
-  const char* name;
-  Key key;
-} kNamedCapabilities[] = {
-    {"kLFT5", keys::kCtrlLeft}, {"kRIT5", keys::kCtrlRight},  {"kHOM5", keys::kCtrlHome},
-    {"kEND5", keys::kCtrlEnd},  {"kPRV5", keys::kCtrlPageUp}, {"kNXT5", keys::kCtrlPageDown},
-    {"kcbt2", keys::kShiftTab},  // the Linux console's second Shift+Tab
-};
-
 // Box drawing and å ä ö need a UTF-8 character type; take C.UTF-8 where the locale has none.
 void ChooseLocale() {
   std::setlocale(LC_ALL, "");
@@ -63,8 +46,10 @@ void ChooseLocale() {
 
 std::vector<CodedKey> NamedKeyCodes() {
   std::vector<CodedKey> codes;
-  for (const auto& named : kNamedCapabilities) {
-    const char* sequence = tigetstr(const_cast<char*>(named.name));
+  for (const TerminalKey& named : TerminalKeys()) {
+    if (named.kind != SpellingKind::kCapability) continue;
+    const std::string name(named.text);
+    const char* sequence = tigetstr(const_cast<char*>(name.c_str()));
     if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1)) continue;
     const int code = key_defined(sequence);
     if (code > 0) codes.push_back({code, named.key});
@@ -124,9 +109,6 @@ TerminalMachine::TerminalMachine(Drives drives, posix::ProcessSignals& signals,
   keypad(stdscr, TRUE);
   nodelay(stdscr, TRUE);
   set_escdelay(kEscapeDelayMs);
-  for (const auto& extra : kExtraSequences) {
-    if (key_defined(extra.sequence) == 0) define_key(extra.sequence, extra.code);
-  }
   decoder_ = KeyDecoder(NamedKeyCodes());
   const bool colours = has_colors();
   if (colours) {
@@ -229,7 +211,7 @@ void TerminalMachine::Wait(std::optional<Duration> timeout) {
 }
 
 void TerminalMachine::ReadInput() {
-  std::vector<Keystroke> keys;
+  std::vector<TerminalInput> inputs;
   for (;;) {
     wint_t value = 0;
     const int kind = wget_wch(stdscr, &value);
@@ -238,9 +220,10 @@ void TerminalMachine::ReadInput() {
       FollowTerminalSize();
       continue;
     }
-    decoder_.Feed({kind == KEY_CODE_YES, static_cast<int>(value)}, keys);
+    inputs.push_back({kind == KEY_CODE_YES, static_cast<int>(value)});
   }
-  decoder_.Flush(keys);
+  std::vector<Keystroke> keys;
+  decoder_.FeedBatch(inputs, keys);
   // One bell for a burst of keys that did not fit, as the PC's keyboard gave.
   if (typed_.Add(keys)) speaker_->Bell();
 }

@@ -25,18 +25,19 @@ Sent Code(int key_code) {
   return Sent{{{true, key_code}}};
 }
 
-std::vector<Keystroke> Keystrokes(const Sent& sent, std::vector<CodedKey> extra = {}) {
+// Each of sent as one read of the terminal, in order.
+std::vector<Keystroke> Keystrokes(std::initializer_list<Sent> reads,
+                                  std::vector<CodedKey> extra = {}) {
   KeyDecoder decoder(std::move(extra));
   std::vector<Keystroke> keystrokes;
-  for (const auto& input : sent.inputs) decoder.Feed(input, keystrokes);
-  decoder.Flush(keystrokes);
+  for (const Sent& read : reads) decoder.FeedBatch(read.inputs, keystrokes);
   return keystrokes;
 }
 
 // The keys alone, typed or pasted.
 std::vector<Key> Decode(const Sent& sent, std::vector<CodedKey> extra = {}) {
   std::vector<Key> keys;
-  for (const Keystroke& keystroke : Keystrokes(sent, std::move(extra))) {
+  for (const Keystroke& keystroke : Keystrokes({sent}, std::move(extra))) {
     keys.push_back(keystroke.key);
   }
   return keys;
@@ -104,13 +105,26 @@ TEST(KeyDecoder, CodesFromTheTerminalDescription) {
             std::vector<Key>{kCtrlLeft});
 }
 
-TEST(KeyDecoder, ASequenceSplitAcrossReadsStillDecodes) {
-  KeyDecoder decoder;
-  std::vector<Keystroke> keys;
-  for (const char c : std::string("\x1b[2")) decoder.Feed({false, c}, keys);
-  decoder.Feed({false, '~'}, keys);
-  decoder.Flush(keys);
-  EXPECT_EQ(keys, std::vector<Keystroke>{{kInsert}});
+TEST(KeyDecoder, EachReadIsCompleteInItself) {
+  // ncurses waits inside a sequence, so a sequence comes in one read; an Escape that ends a read
+  // is the Escape key, and what follows in the next read is typed.
+  const Key x{'x', 45};
+  const struct {
+    const char* what;
+    std::initializer_list<Sent> reads;
+    std::vector<Keystroke> keys;
+  } cases[] = {
+      {"a sequence and a key, one read each", {Chars(U"\x1b[2~"), Chars(U"x")}, {{kInsert}, {x}}},
+      {"Escape alone, then a letter", {Chars(U"\x1b"), Chars(U"x")}, {{kEscape}, {x}}},
+      {"Escape alone, then what looked like a sequence",
+       {Chars(U"\x1b"), Chars(U"[A")},
+       {{kEscape}, {{'[', 26}}, {{'A', 30}}}},
+      {"two sequences in one read", {Chars(U"\x1b[A\x1b[B")}, {{kUp}, {kDown}}},
+      {"a paste over two reads",
+       {Chars(U"\x1b[200~x"), Chars(U"x\x1b[201~x")},
+       {{x, true}, {x, true}, {x}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Keystrokes(c.reads), c.keys) << c.what;
 }
 
 TEST(KeyDecoder, PastedTextIsMarkedAndItsLineEndsAreEnter) {
@@ -130,7 +144,7 @@ TEST(KeyDecoder, PastedTextIsMarkedAndItsLineEndsAreEnter) {
       {"typed LF is Ctrl+J", Chars(U"\n"), {{{10, 36}}}},
       {"a paste that never ends goes on", Chars(U"\x1b[200~a"), {{a, true}}},
   };
-  for (const auto& c : cases) EXPECT_EQ(Keystrokes(c.sent), c.keys) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(Keystrokes({c.sent}), c.keys) << c.what;
 }
 
 }  // namespace
