@@ -3,9 +3,13 @@
 # glyphs, the information screen comes and goes, the farewell ends it, and after the farewell,
 # SIGTERM, SIGHUP or SIGINT the terminal is as it was before; a row file is created as a person
 # creates it, and a creation ended from outside leaves the old file.
+#   terminal_test.sh PROGRAM [CASE...]    terminal_test.sh --list: the cases' names
 set -euo pipefail
-program=$(realpath "$1")
-source "$(dirname "$0")/tmux_helpers.sh"
+program=""
+if [ "${1:-}" != --list ]; then
+  program=$(realpath "$1")
+  source "$(dirname "$0")/tmux_helpers.sh"
+fi
 
 # run_case NAME ACTION EXPECTED_STATUS: start the program in a pane whose shell records the
 # terminal modes before and after it, act on it, and check what it left.
@@ -80,7 +84,7 @@ suspend_case() {
   tmux -L "$socket" send-keys -t suspend 5
   for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   tmux -L "$socket" send-keys -t suspend "stty -g > after" Enter
-  wait_for "$dir/after" && sleep 0.2
+  wait_for "$dir/after"
   cmp -s "$dir/before" "$dir/after" || fail "suspend: terminal modes not restored"
   if [ "$failures" -eq "$failed_before" ]; then echo "ok: suspend"; fi
 }
@@ -197,9 +201,11 @@ every_byte_case() {
   perl -e 'my @b = grep { $_ != 10 && $_ != 13 && $_ != 44 && $_ != 34 } 0 .. 255;
     print " 0 \r\n 36 \r\n";
     while (my @line = splice(@b, 0, 7)) { print pack("C*", @line), "\r\n" }' > "$dir/LOTTONR.FIL"
+  # The program starts once the pane's output is piped to the file.
   tmux -L "$socket" -f /dev/null new-session -d -s every-byte -x 80 -y 25 \
-    "sleep 0.3; cd '$dir'; TERM=tmux-256color '$program'; sleep 60"
+    "cd '$dir'; while [ ! -e piped ]; do sleep 0.01; done; TERM=tmux-256color '$program'; echo \$? > status; sleep 60"
   tmux -L "$socket" pipe-pane -t every-byte -o "cat > '$dir/bytes'"
+  touch "$dir/piped"
   shows every-byte 10 "$menu_row10" || fail "every-byte: no menu"
   type_keys every-byte "2<form>0102030405060708091011j3811152"
   for glyphs in "│  ☺☻♥♦♣♠      0   │ QRSTUVW" "│ ↨↑↓→←∟↔      0   │" "│ ₧ƒáíóúñ      0   │"; do
@@ -208,7 +214,14 @@ every_byte_case() {
   tmux -L "$socket" send-keys -t every-byte Enter
   shows every-byte 0 "│ ∙·√ⁿ²■       0   │" || fail "every-byte: no last line on the last page"
   tmux -L "$socket" send-keys -t every-byte Enter 5
-  sleep 4
+  wait_for "$dir/status" || fail "every-byte: the program did not end"
+  # Closing the pipe ends its cat; the file is whole once it stops growing.
+  tmux -L "$socket" pipe-pane -t every-byte
+  local size=-1
+  while [ "$size" != "$(stat -c %s "$dir/bytes")" ]; do
+    size=$(stat -c %s "$dir/bytes")
+    sleep 0.1
+  done
   perl -e 'local $/; my $s = <STDIN>; utf8::decode($s);
     my %own = map { $_ => 1 } (8, 9, 10, 13, 14, 15, 27);
     my @bad = grep { my $c = ord; ($c < 32 && !$own{$c}) || ($c >= 127 && $c < 160) } split //, $s;
@@ -216,20 +229,36 @@ every_byte_case() {
   if [ "$failures" -eq "$failed_before" ]; then echo "ok: every-byte"; fi
 }
 
-run_case key key 0
-run_case sigterm TERM 143
-run_case sighup HUP 129
-run_case sigint INT 130
-suspend_case
-dialogue_case create none
-dialogue_case dialogue-sigterm TERM
-dialogue_case dialogue-sighup HUP
-check_run_case
-signal_case drive-question TERM 143 1 "Till vilken  drive"
-signal_case tune HUP 129 1 "$title"
-signal_case pause TERM 143 5 "Tack för i dag!"
-signal_case fatal-report HUP 129 "2<form>0102030405060708091011j" "Hit any key to return to system" \
-  ' 3 \r\n20,21,22,23,24,25,26 \r\n'
-every_byte_case
+# The cases, each a function; with no case named, all of them in this order.
+case_key() { run_case key key 0; }
+case_sigterm() { run_case sigterm TERM 143; }
+case_sighup() { run_case sighup HUP 129; }
+case_sigint() { run_case sigint INT 130; }
+case_suspend() { suspend_case; }
+case_create() { dialogue_case create none; }
+case_dialogue-sigterm() { dialogue_case dialogue-sigterm TERM; }
+case_dialogue-sighup() { dialogue_case dialogue-sighup HUP; }
+case_check-run() { check_run_case; }
+case_drive-question() { signal_case drive-question TERM 143 1 "Till vilken  drive"; }
+case_tune() { signal_case tune HUP 129 1 "$title"; }
+case_pause() { signal_case pause TERM 143 5 "Tack för i dag!"; }
+case_fatal-report() {
+  signal_case fatal-report HUP 129 "2<form>0102030405060708091011j" \
+    "Hit any key to return to system" ' 3 \r\n20,21,22,23,24,25,26 \r\n'
+}
+case_every-byte() { every_byte_case; }
 
+list_cases() { declare -F | sed -n 's/^declare -f case_//p'; }
+if [ "$1" = --list ]; then
+  list_cases
+  exit 0
+fi
+if [ $# -lt 2 ]; then
+  # shellcheck disable=SC2046
+  set -- "$1" $(list_cases)
+fi
+for name in "${@:2}"; do
+  declare -F "case_$name" >/dev/null || { echo "terminal_test.sh: no case $name" >&2; exit 2; }
+  "case_$name"
+done
 [ "$failures" -eq 0 ] || exit 1

@@ -16,9 +16,9 @@ fail() {
   failures=$((failures + 1))
 }
 
-wait_for() {  # wait_for FILE: up to 10 s for a file to appear
+wait_for() {  # wait_for FILE: up to 10 s for a file to appear with something in it
   for _ in $(seq 100); do
-    [ -e "$1" ] && return 0
+    [ -s "$1" ] && return 0
     sleep 0.1
   done
   return 1

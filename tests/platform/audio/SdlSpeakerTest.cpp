@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -26,7 +27,14 @@ TEST(SdlSpeaker, RendersTheTonesItIsGiven) {
     ASSERT_TRUE(speaker.audible());
     speaker.Alert();
     speaker.Tone(440, milliseconds(300));
-    std::this_thread::sleep_for(milliseconds(500));
+    // Until the device has taken the tone and some silence after it.
+    constexpr std::uintmax_t kHalfASecond = 48000 / 2 * sizeof(std::int16_t);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::error_code not_yet;
+    while (std::filesystem::file_size(output, not_yet) < kHalfASecond || not_yet) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the device took nothing";
+      std::this_thread::sleep_for(milliseconds(10));
+    }
   }
   unsetenv("SDL_AUDIODRIVER");
   unsetenv("SDL_DISKAUDIOFILE");
