@@ -16,6 +16,6 @@ struct CommandLine {
 
 // The arguments after the program's name. --help (-h) and --version stand alone; --quiet (-q)
 // goes with running the program. Anything else is refused.
-CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
+[[nodiscard]] CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
 
 }  // namespace kavelorn::app

@@ -9,6 +9,6 @@
 namespace kavelorn::app {
 
 // Runs the program; how it ended, in the words of the headless end snapshot.
-std::string_view RunToTheEnd(Kavelorn& program);
+[[nodiscard]] std::string_view RunToTheEnd(Kavelorn& program);
 
 }  // namespace kavelorn::app

@@ -25,6 +25,6 @@ struct DrawnNumber {
 
 // The range is judged on the value as typed (35.4 is above 35), the repeat on its nearest whole
 // number, a half going to the even neighbour (1.5 is 2).
-DrawnNumber JudgeDrawnNumber(std::string_view field, const TakenNumbers& taken);
+[[nodiscard]] DrawnNumber JudgeDrawnNumber(std::string_view field, const TakenNumbers& taken);
 
 }  // namespace kavelorn::check

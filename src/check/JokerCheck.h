@@ -15,9 +15,9 @@ namespace kavelorn::check {
 
 // Agreeing characters from position 7 down to the first that differs; a stored number shorter
 // than a position differs there.
-int CountJokerMatches(const std::string& correct, const std::string& stored);
+[[nodiscard]] int CountJokerMatches(const std::string& correct, const std::string& stored);
 // Two or more agreeing digits.
-bool IsJokerWin(int matches);
+[[nodiscard]] bool IsJokerWin(int matches);
 
 class JokerCheck {
  public:

@@ -21,9 +21,10 @@ struct Matches {
 };
 
 // A number that stands twice in the row counts twice; one outside 1 to 35 never matches.
-Matches CountMatches(const std::string& winning_numbers, const rowfile::LottoRow& row);
+[[nodiscard]] Matches CountMatches(const std::string& winning_numbers,
+                                   const rowfile::LottoRow& row);
 // Four right and at least one bonus number, or five or more right.
-bool IsLottoWin(const Matches& matches);
+[[nodiscard]] bool IsLottoWin(const Matches& matches);
 
 class LottoCheck {
  public:

@@ -5,8 +5,12 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/PcKeys.h"
+
 namespace kavelorn::console {
 namespace {
+
+namespace keys = platform::keys;
 
 using platform::CursorShape;
 using platform::Screen;
@@ -17,15 +21,9 @@ constexpr std::string_view kNumericCharacters = "0123456789+-.Ee";
 // The insert mode a cursor this many scan lines tall or taller stands for.
 constexpr int kInsertCursorLines = 4;
 
-// Cursor shapes of the two modes: on adapters with 14-line character cells (codes 1 and 2)
-// and on the others.
-struct ModeShapes {
-  CursorShape insert;
-  CursorShape overwrite;
-};
-constexpr ModeShapes kMonochromeShapes{{6, 13}, {12, 13}};
-constexpr ModeShapes kColourShapes{{3, 7}, {6, 7}};
-constexpr int kLastMonochromeAdapter = 2;
+// Cursor shapes of the two modes on the colour display, whose cells are 8 scan lines tall.
+constexpr CursorShape kInsertShape{3, 7};
+constexpr CursorShape kOverwriteShape{6, 7};
 
 std::uint8_t UpperCase(std::uint8_t character) {
   return character >= 'a' && character <= 'z' ? static_cast<std::uint8_t>(character - 32)
@@ -48,9 +46,10 @@ struct FieldEditor::ScanKey {
 };
 
 const FieldEditor::ScanKey FieldEditor::kScanKeys[] = {
-    {75, &FieldEditor::Left},  {77, &FieldEditor::Right},   {71, &FieldEditor::Home},
-    {79, &FieldEditor::End},   {83, &FieldEditor::Delete},  {82, &FieldEditor::Insert},
-    {46, &FieldEditor::Clear}, {19, &FieldEditor::Restore},
+    {keys::kLeft.scan, &FieldEditor::Left},     {keys::kRight.scan, &FieldEditor::Right},
+    {keys::kHome.scan, &FieldEditor::Home},     {keys::kEnd.scan, &FieldEditor::End},
+    {keys::kDelete.scan, &FieldEditor::Delete}, {keys::kInsert.scan, &FieldEditor::Insert},
+    {keys::kAltC.scan, &FieldEditor::Clear},    {keys::kAltR.scan, &FieldEditor::Restore},
 };
 
 void FieldEditor::EditField(std::string& text, int& length, int& exit_code, int numeric_only,
@@ -106,9 +105,7 @@ void FieldEditor::Resume(int start_mode, int edit_colour, int column) {
 int FieldEditor::Edit(const std::string& passed, bool numeric_only) {
   platform::Cursor& cursor = text_screen_.screen().cursor;
   for (;;) {
-    const ModeShapes& shapes =
-        text_screen_.AdapterCode() <= kLastMonochromeAdapter ? kMonochromeShapes : kColourShapes;
-    cursor.shape = state_.insert_mode ? shapes.insert : shapes.overwrite;
+    cursor.shape = state_.insert_mode ? kInsertShape : kOverwriteShape;
     cursor.visible = true;
     cursor.row = state_.row;
     cursor.column = cursor_;

@@ -14,6 +14,6 @@ inline constexpr int kFileFound = -1;
 // kFileFound when a file matching name (a drive and folders may lead; * and ? in the last part
 // match as DOS matches them) is present, 0 otherwise. Directories never match. Every failure, a
 // name that is empty or longer than 64 characters included, gives 0.
-int FileExists(const platform::Drives& drives, std::string_view name);
+[[nodiscard]] int FileExists(const platform::Drives& drives, std::string_view name);
 
 }  // namespace kavelorn::console

@@ -7,9 +7,6 @@ namespace {
 
 using platform::Screen;
 
-// A VGA with an analog colour display on the colour controller.
-constexpr int kColourVga = 7;
-
 bool InsideScreen(int index) {
   return index >= 0 && index < Screen::kCells;
 }
@@ -23,9 +20,7 @@ void WriteCell(std::uint16_t& cell, char character, int attribute) {
 }  // namespace
 
 void TextScreen::InitVideo() {
-  if (adapter_code_ != 0) return;
-  text_buffer_ = &screen_.cells;
-  adapter_code_ = kColourVga;
+  if (text_buffer_ == nullptr) text_buffer_ = &screen_.cells;
 }
 
 Screen::CellMemory& TextScreen::Cells() {

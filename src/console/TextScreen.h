@@ -19,8 +19,6 @@ class TextScreen {
 
   // Finds the display once; later calls return at once. Our display is a colour VGA.
   void InitVideo();
-  // The adapter class found by the set-up; 0 before it.
-  int AdapterCode() const { return adapter_code_; }
   // The cell memory, after the set-up.
   platform::Screen::CellMemory& Cells();
   platform::Screen& screen() { return screen_; }
@@ -45,7 +43,6 @@ class TextScreen {
 
   platform::Screen& screen_;
   platform::Screen::CellMemory* text_buffer_ = nullptr;
-  int adapter_code_ = 0;
 };
 
 }  // namespace kavelorn::console

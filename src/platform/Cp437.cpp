@@ -29,10 +29,6 @@ std::string Cp437ToUtf8(std::string_view cp437) {
   return out;
 }
 
-}  // namespace kavelorn::platform
-
-namespace kavelorn::platform {
-
 std::optional<std::string> Utf8ToCp437(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());

@@ -35,6 +35,8 @@ inline constexpr Key kCtrlPageDown{0, 118};
 inline constexpr Key kCtrlBreak{0, 0};
 inline constexpr Key kF11{0, 133};
 inline constexpr Key kF12{0, 134};
+inline constexpr Key kAltC{0, 46};
+inline constexpr Key kAltR{0, 19};
 
 // F1 to F10.
 constexpr Key Function(int number) {

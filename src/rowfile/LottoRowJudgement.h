@@ -25,6 +25,6 @@ struct RowJudgement {
 // judgement; then the numbers, left to right: one below 1 ends it, while one above 35 is noted
 // and the judgement goes on, so a later pair's fault is the one reported. A number is read as
 // typed text is read, to its nearest whole number.
-RowJudgement JudgeLottoRow(std::string_view row);
+[[nodiscard]] RowJudgement JudgeLottoRow(std::string_view row);
 
 }  // namespace kavelorn::rowfile

@@ -20,20 +20,6 @@ class ByteSource {
   bool AtEnd() { return Peek() == kEnd; }
 };
 
-class StringSource : public ByteSource {
- public:
-  explicit StringSource(std::string_view bytes) : bytes_(bytes) {}
-  int Peek() override {
-    return position_ < bytes_.size() ? static_cast<std::uint8_t>(bytes_[position_]) : kEnd;
-  }
-  void Next() override { ++position_; }
-  std::size_t position() const { return position_; }
-
- private:
-  std::string_view bytes_;
-  std::size_t position_ = 0;
-};
-
 // A numeric item as TextToNumber reads its text: it ends at a blank, a comma or a line end;
 // after a blank, further blanks and then one comma or line end go with it. Reading at the end
 // of the file is Input past end of file. An item of more characters than a text holds

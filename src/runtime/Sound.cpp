@@ -9,6 +9,10 @@ namespace {
 
 // The PC's clock ticked 18.2 times a second.
 constexpr double kTicksPerSecond = 18.2;
+// The tones the PC's timer could give, and the longest a tone may be, in clock ticks.
+constexpr double kLowestFrequencyHz = 37;
+constexpr double kHighestFrequencyHz = 32767;
+constexpr double kLongestTicks = 65535;
 
 }  // namespace
 
@@ -36,7 +40,8 @@ Sound::Duration Sound::NextStart() {
 }
 
 void Sound::Tone(double frequency_hz, double ticks) {
-  if (!(frequency_hz >= 37 && frequency_hz <= 32767) || !(ticks >= 0 && ticks <= 65535)) {
+  if (!(frequency_hz >= kLowestFrequencyHz && frequency_hz <= kHighestFrequencyHz) ||
+      !(ticks >= 0 && ticks <= kLongestTicks)) {
     throw RuntimeError(ErrorCode::kIllegalFunctionCall);
   }
   const Duration start = NextStart();
@@ -64,11 +69,6 @@ void Sound::Play(std::string_view music) {
   }
   WaitUntil(at);
   busy_until_ = at;
-}
-
-int Sound::QueuedNotes() {
-  StartDue();
-  return static_cast<int>(queue_.size());
 }
 
 void Sound::AwaitEmptyQueue() {

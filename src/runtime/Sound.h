@@ -21,8 +21,6 @@ class Sound {
   // Illegal function call.
   void Tone(double frequency_hz, double ticks);
   void Play(std::string_view music);
-  // Notes (and pauses) of background music not yet begun.
-  int QueuedNotes();
   // Waits until no background music is left.
   void AwaitEmptyQueue();
   // The bell: a short high tone.

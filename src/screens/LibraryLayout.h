@@ -16,6 +16,9 @@ inline constexpr long kLengthWord = 1;
 inline constexpr long kReservedWord = 2;
 inline constexpr long kNameWord = 3;
 inline constexpr long kNameWords = 8;
+// The program reads the file as an array with a signed 16-bit index: no word, and no screen's
+// count of cells, may lie beyond this.
+inline constexpr long kHighestWordIndex = 32767;
 
 // The first word of entry i.
 constexpr long EntryWord(long entry) {

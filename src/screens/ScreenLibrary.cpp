@@ -17,9 +17,6 @@ using runtime::RuntimeError;
 
 using namespace layout;
 
-// The highest index a 16-bit word can hold.
-constexpr double kHighestIndex = 32767;
-
 std::optional<std::filesystem::path> FindLibraryFile(
     std::span<const std::filesystem::path> folders) {
   for (const auto& folder : folders) {
@@ -47,7 +44,7 @@ bool LoadScreenLibrary(std::span<const std::filesystem::path> folders, ScreenLib
 ScreenLibrary ReadScreenLibrary(const std::filesystem::path& file) {
   runtime::MemoryImage image(file);
   const double highest = runtime::RoundToNearest(static_cast<double>(image.Length()) / 2 + 2);
-  if (highest > kHighestIndex) throw RuntimeError(ErrorCode::kOutOfMemory);
+  if (highest > kHighestWordIndex) throw RuntimeError(ErrorCode::kOutOfMemory);
   std::vector<std::uint16_t> words(static_cast<std::size_t>(highest) + 1, 0);
   const std::vector<std::uint8_t> data = image.LoadData();
   if (data.size() > words.size() * 2) throw RuntimeError(ErrorCode::kSubscriptOutOfRange);

@@ -1,11 +1,13 @@
 #include "screens/Transitions.h"
 
+#include "platform/Machine.h"
+
 namespace kavelorn::screens {
 namespace {
 
-constexpr int kWidth = 80;
+constexpr int kWidth = platform::Screen::kColumns;
 constexpr int kHalf = kWidth / 2;
-constexpr int kDisplayLines = 25;
+constexpr int kDisplayLines = platform::Screen::kRows;
 
 // The lines of the picture: the highest index of the cells over the line width.
 int PictureLines(std::span<const std::uint16_t> cells) {

@@ -15,14 +15,6 @@ class TextScreenTest : public ::testing::Test {
   TextScreen text{test.screen()};
 };
 
-TEST_F(TextScreenTest, TheFirstOperationFindsTheDisplayOnce) {
-  EXPECT_EQ(text.AdapterCode(), 0);
-  text.PrintAt("x", 1, 1, 14);
-  EXPECT_EQ(text.AdapterCode(), 7) << "a colour VGA";
-  text.InitVideo();
-  EXPECT_EQ(text.AdapterCode(), 7);
-}
-
 TEST_F(TextScreenTest, PrintAtWritesCharactersAndColour) {
   text.PrintAt("Hej", 3, 5, 31);
   EXPECT_EQ(test.Cell(3, 5), 'H' | 31 << 8);

@@ -14,6 +14,7 @@
 #include "runtime/Files.h"
 #include "runtime/ItemReader.h"
 #include "runtime/RuntimeError.h"
+#include "support/StringSource.h"
 
 using namespace kavelorn;
 using runtime::ErrorCode;
@@ -44,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const platform::Drives drives = platform::Drives::AllIn(fuzzing::FuzzFolder());
   runtime::Files files(drives, buffer_bytes);
   files.Open(1, "ROWS.FIL", runtime::FileMode::kInput);
-  runtime::StringSource memory(bytes);
+  testing::StringSource memory(bytes);
   for (int item = 0; !memory.AtEnd(); ++item) {
     if (files.AtEnd(1)) std::abort();
     Item from_file;

@@ -6,8 +6,10 @@
 
 #include "runtime/ItemReader.h"
 #include "runtime/RuntimeError.h"
+#include "support/StringSource.h"
 
 using namespace kavelorn::runtime;
+using kavelorn::testing::StringSource;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

@@ -44,6 +44,32 @@ TEST(Cp437, Utf8BothWays) {
   EXPECT_EQ(Cp437ToUtf8("\x01\x1B\xC4\x86"), "☺←─å");
 }
 
+TEST(Cp437, MalformedUtf8IsOneReplacementByte) {
+  const struct {
+    const char* bytes;
+    char32_t character;
+    std::size_t length;
+  } cases[] = {
+      {"A", U'A', 1},
+      {"\xC3\xA5", U'å', 2},
+      {"\xE2\x94\x80", U'─', 3},
+      {"\xF0\x9F\x98\x80", U'\U0001F600', 4},
+      {"\xC1\x81", U'\uFFFD', 1},          // "A" in two bytes
+      {"\xE0\x81\x81", U'\uFFFD', 1},      // and in three
+      {"\xF0\x80\x81\x81", U'\uFFFD', 1},  // and in four
+      {"\xED\xA0\x80", U'\uFFFD', 1},      // a surrogate half
+      {"\xF4\x90\x80\x80", U'\uFFFD', 1},  // beyond U+10FFFF
+      {"\x80", U'\uFFFD', 1},
+      {"\xC3", U'\uFFFD', 1},
+  };
+  for (const auto& c : cases) {
+    const Utf8Char decoded = DecodeUtf8(c.bytes);
+    EXPECT_EQ(decoded.character, c.character) << c.bytes;
+    EXPECT_EQ(decoded.length, c.length) << c.bytes;
+  }
+  EXPECT_EQ(Utf8ToCp437("\xC1\x81"), std::nullopt) << "an overlong A is no A";
+}
+
 TEST(Cp437, TextsAreConvertedWhileCompiling) {
   constexpr std::string_view text = "Är detta korrekt ?"_cp437;
   static_assert(text.size() == 18);

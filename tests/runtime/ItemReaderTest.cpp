@@ -4,12 +4,14 @@
 
 #include "runtime/ItemReader.h"
 #include "support/RuntimeErrors.h"
+#include "support/StringSource.h"
 
 namespace kavelorn::runtime {
 namespace {
 
 // One read: a 16-bit or 32-bit integer item, or a text item.
 enum class Read { kInteger16, kInteger32, kText };
+using testing::StringSource;
 using Value = std::variant<long, std::string>;
 
 Value ReadOne(ByteSource& source, Read read) {

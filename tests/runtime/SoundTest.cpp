@@ -14,6 +14,15 @@ using testing::TestMachine;
 class SoundTest : public ::testing::Test {
  protected:
   std::string Log() const { return test.out.str(); }
+  // The tones started so far.
+  long Tones() const {
+    const std::string log = Log();
+    long count = 0;
+    for (auto at = log.find(" tone "); at != std::string::npos; at = log.find(" tone ", at + 1)) {
+      ++count;
+    }
+    return count;
+  }
   double Seconds() { return std::chrono::duration<double>(test.machine().clock.Now()).count(); }
   TestMachine test{"", {.sound = true}};
   Sound sound{test.machine()};
@@ -96,9 +105,9 @@ TEST_F(SoundTest, ThePlayersStateCarriesFromStringToString) {
 TEST_F(SoundTest, BackgroundMusicReturnsAtOnceAndPlaysWhileTheProgramWaitsHere) {
   sound.Play("MBL4CDE");
   EXPECT_EQ(Seconds(), 0);
-  EXPECT_EQ(sound.QueuedNotes(), 2) << "the first note has begun";
+  EXPECT_EQ(Tones(), 1) << "the first note has begun";
   sound.AwaitEmptyQueue();
-  EXPECT_EQ(sound.QueuedNotes(), 0);
+  EXPECT_EQ(Tones(), 3);
   EXPECT_DOUBLE_EQ(Seconds(), 1.0) << "until the last note began";
   EXPECT_NE(Log().find("sound t=43201.000 tone 659.26"), std::string::npos);
   sound.Play("MFC");

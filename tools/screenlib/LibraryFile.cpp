@@ -33,7 +33,7 @@ std::string BuildLibrary(const LibraryContents& library) {
   for (std::size_t i = 0; i < count; ++i) {
     const ScreenPicture& screen = library.screens[i];
     const std::size_t entry = static_cast<std::size_t>(EntryWord(static_cast<long>(i) + 1));
-    if (words.size() > 32767 || screen.cells.size() > 32767) {
+    if (words.size() > kHighestWordIndex || screen.cells.size() > kHighestWordIndex) {
       throw LibraryError("the library is too large for the program to load");
     }
     words[entry + kStartWord] = static_cast<std::uint16_t>(words.size());

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "platform/Cp437.h"
+#include "screens/LibraryLayout.h"
 
 namespace kavelorn::screenlib {
 namespace {
@@ -141,8 +142,9 @@ std::size_t ParseCells(const Reader& in, std::u32string_view rest) {
   std::size_t cells = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), cells);
   if (error != std::errc() || end != digits.data() + digits.size() || digits.empty() ||
-      cells > 32767) {
-    in.Fail(0, "cells takes a count of cells, 0 to 32767");
+      cells > static_cast<std::size_t>(screens::layout::kHighestWordIndex)) {
+    in.Fail(0, "cells takes a count of cells, 0 to " +
+                   std::to_string(screens::layout::kHighestWordIndex));
   }
   return cells;
 }

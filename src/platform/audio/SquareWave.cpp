@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numbers>
 
 namespace kavelorn::platform::audio {
 namespace {
 
 constexpr double kPcTimerHz = 1193182.0;
-// A moderate volume: a quarter of full scale.
-constexpr double kAmplitude = 0.25 * 32767;
+// A moderate volume: a quarter of a sample's full scale.
+constexpr double kAmplitude = 0.25 * std::numeric_limits<std::int16_t>::max();
 // The envelope rises and falls over about 2 ms.
 constexpr double kEdgeSeconds = 0.002;
 // The edges of the wave are softened by a one-pole low-pass at about 6 kHz.
@@ -28,7 +30,7 @@ void SquareWave::Start(double frequency_hz, std::int64_t samples) {
 
 void SquareWave::Render(std::span<std::int16_t> out) {
   const double edge_step = 1.0 / (kEdgeSeconds * sample_rate_hz_);
-  const double softening = 1.0 - std::exp(-2.0 * M_PI * kSofteningHz / sample_rate_hz_);
+  const double softening = 1.0 - std::exp(-2.0 * std::numbers::pi * kSofteningHz / sample_rate_hz_);
   for (std::int16_t& sample : out) {
     const bool sounding = left_ > 0;
     if (sounding) --left_;

@@ -29,7 +29,7 @@ struct TerminalKey {
 std::span<const TerminalKey> TerminalKeys();
 
 // The key one spelling of a kind stands for; none when the program does not know it.
-std::optional<Key> KeyOf(SpellingKind kind, int code);
-std::optional<Key> KeyOf(SpellingKind kind, std::string_view text);
+[[nodiscard]] std::optional<Key> KeyOf(SpellingKind kind, int code);
+[[nodiscard]] std::optional<Key> KeyOf(SpellingKind kind, std::string_view text);
 
 }  // namespace kavelorn::platform::terminal
