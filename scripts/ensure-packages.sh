@@ -3,9 +3,13 @@
 # As root it installs them with apt-get; otherwise it names the command to run.
 set -euo pipefail
 
-needed=(cmake make g++ pkg-config libncurses-dev libsdl2-dev libgtest-dev libvterm-dev tmux)
+# The window needs the VGA font (fonts-pc), found through fontconfig and read with FreeType;
+# kavelorn-headless writes its pictures with libpng.
+needed=(cmake make g++ pkg-config libncurses-dev libsdl2-dev libgtest-dev libvterm-dev tmux
+  libfreetype-dev libfontconfig-dev libpng-dev fonts-pc)
 if [ "${1:-}" = "--tests" ]; then
-  needed+=(clang libclang-rt-14-dev procps python3 file man-db dpkg-dev lintian)
+  needed+=(clang libclang-rt-14-dev procps python3 file man-db dpkg-dev lintian
+    xvfb xdotool x11-xkb-utils python3-xlib desktop-file-utils appstream)
 fi
 
 missing=()

@@ -16,6 +16,8 @@
 #include "platform/audio/WavFile.h"
 #include "platform/headless/HeadlessMachine.h"
 #include "platform/posix/ProcessSignals.h"
+#include "platform/vga/PngFile.h"
+#include "platform/vga/VgaFont.h"
 
 namespace {
 
@@ -28,12 +30,13 @@ struct CommandLine {
   HeadlessOptions options;
   std::optional<std::filesystem::path> library_dir;
   std::optional<std::filesystem::path> wav_file;
+  std::optional<std::filesystem::path> png_folder;
   std::optional<std::string> script_file;
 };
 
 constexpr const char* kUsage =
     "usage: kavelorn-headless [--attrs] [--sound] [--clock SECONDS] [--library-dir DIR] "
-    "[--wav FILE] [SCRIPT]\n";
+    "[--wav FILE] [--png DIR] [SCRIPT]\n";
 
 constexpr const char* kHelp =
     "\n"
@@ -45,6 +48,8 @@ constexpr const char* kHelp =
     "  --clock SECONDS    the virtual clock's start, seconds since midnight (43200)\n"
     "  --library-dir DIR  where KAVELORN.QSL is looked for after the current directory\n"
     "  --wav FILE         everything sounded, as a WAV file\n"
+    "  --png DIR          every snapshot as a picture of the VGA screen, DIR/snap-N.png and\n"
+    "                     DIR/end.png (720x400)\n"
     "  -h, --help         this text\n"
     "\n"
     "Keys in the script: characters, and <Enter> <Esc> <Tab> <S-Tab> <BS> <Left> <Right>\n"
@@ -73,6 +78,35 @@ std::optional<platform::Clock::Duration> ParseSeconds(const std::string& text) {
   return std::chrono::microseconds(static_cast<long long>(seconds * 1e6 + 0.5));
 }
 
+// The snapshots as pictures of the VGA screen, in the blink phase of their moment.
+class Pictures {
+ public:
+  explicit Pictures(std::filesystem::path folder)
+      : folder_(std::move(folder)), glyphs_(platform::vga::LoadVgaFont()) {
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    ready_ = std::filesystem::is_directory(folder_, error);
+  }
+  bool ready() const { return ready_; }
+  // The first picture that could not be written, if any.
+  const std::filesystem::path& failed() const { return failed_; }
+
+  void Take(const std::string& name, const platform::Screen& screen,
+            platform::Clock::Duration now) {
+    platform::vga::RenderFrame(glyphs_, screen, platform::vga::BlinkPhaseAt(now), frame_);
+    const auto path = folder_ / (name + ".png");
+    if (!platform::vga::WritePng(path, frame_) && failed_.empty()) failed_ = path;
+  }
+
+ private:
+  std::filesystem::path folder_;
+  platform::vga::GlyphTable glyphs_;
+  std::vector<platform::vga::Pixel> frame_ =
+      std::vector<platform::vga::Pixel>(platform::vga::kFramePixels);
+  bool ready_ = false;
+  std::filesystem::path failed_;
+};
+
 std::optional<std::string> ReadAll(std::istream& in) {
   std::ostringstream text;
   text << in.rdbuf();
@@ -91,13 +125,16 @@ int main(int argc, char** argv) {
       command.options.attributes = true;
     } else if (argument == "--sound") {
       command.options.sound = true;
-    } else if (argument == "--clock" || argument == "--library-dir" || argument == "--wav") {
+    } else if (argument == "--clock" || argument == "--library-dir" || argument == "--wav" ||
+               argument == "--png") {
       if (i + 1 == argc) return Usage(argument + " needs a value");
       const std::string value = argv[++i];
       if (argument == "--library-dir") {
         command.library_dir = value;
       } else if (argument == "--wav") {
         command.wav_file = value;
+      } else if (argument == "--png") {
+        command.png_folder = value;
       } else if (const auto start = ParseSeconds(value)) {
         command.options.start_since_midnight = *start;
       } else {
@@ -135,6 +172,22 @@ int main(int argc, char** argv) {
   if (error) return Usage("no current directory: " + error.message());
   platform::headless::HeadlessMachine headless(std::move(script.steps), command.options, std::cout,
                                                platform::Drives::AllIn(here));
+  std::optional<Pictures> pictures;
+  if (command.png_folder) {
+    try {
+      pictures.emplace(*command.png_folder);
+    } catch (const platform::vga::FontError& problem) {
+      std::cerr << "kavelorn-headless: " << problem.what() << '\n';
+      return 1;
+    }
+    if (!pictures->ready()) {
+      std::cerr << "kavelorn-headless: cannot make " << command.png_folder->string() << '\n';
+      return 1;
+    }
+    headless.ObserveSnapshots(
+        [&](const std::string& name, const platform::Screen& screen,
+            platform::Clock::Duration now) { pictures->Take(name, screen, now); });
+  }
   std::vector<std::filesystem::path> library_folders;
   if (command.library_dir) library_folders.push_back(*command.library_dir);
   app::Kavelorn program(headless.machine(), std::move(library_folders));
@@ -143,6 +196,10 @@ int main(int argc, char** argv) {
   if (command.wav_file &&
       !platform::audio::WriteWav(*command.wav_file, headless.speaker().sounds())) {
     std::cerr << "kavelorn-headless: cannot write " << command.wav_file->string() << '\n';
+    return 1;
+  }
+  if (pictures && !pictures->failed().empty()) {
+    std::cerr << "kavelorn-headless: cannot write " << pictures->failed().string() << '\n';
     return 1;
   }
   return std::cout ? 0 : 1;

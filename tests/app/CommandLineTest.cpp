@@ -27,11 +27,14 @@ testing::Outcome RunKavelorn(const std::string& arguments, const std::string& ou
 
 TEST(CommandLineTest, WhatEachCommandLineAsksFor) {
   using Action = app::CommandLine::Action;
+  using Shown = app::CommandLine::Shown;
   const struct {
     std::vector<std::string_view> arguments;
     Action action;
     bool quiet;
     const char* refused;
+    Shown shown = Shown::kWherever;
+    bool desktop = false;
   } cases[] = {
       {{}, Action::kRun, false, ""},
       {{"--quiet"}, Action::kRun, true, ""},
@@ -43,12 +46,22 @@ TEST(CommandLineTest, WhatEachCommandLineAsksFor) {
       {{"-q", "--help"}, Action::kRefuse, false, "--help"},
       {{"--colour"}, Action::kRefuse, false, "--colour"},
       {{"-q", "x"}, Action::kRefuse, false, "x"},
+      {{"--window"}, Action::kRun, false, "", Shown::kWindow},
+      {{"--terminal", "-q"}, Action::kRun, true, "", Shown::kTerminal},
+      {{"--desktop"}, Action::kRun, false, "", Shown::kWindow, true},
+      {{"--window", "--terminal"}, Action::kRefuse, false, "--terminal"},
+      {{"--window", "--help"}, Action::kRefuse, false, "--help"},
   };
   for (const auto& c : cases) {
     const app::CommandLine command = app::ParseCommandLine(c.arguments);
-    EXPECT_EQ(command.action, c.action) << ::testing::PrintToString(c.arguments);
-    EXPECT_EQ(command.quiet, c.quiet) << ::testing::PrintToString(c.arguments);
-    EXPECT_EQ(command.refused, c.refused);
+    const std::string shown = ::testing::PrintToString(c.arguments);
+    EXPECT_EQ(command.action, c.action) << shown;
+    EXPECT_EQ(command.quiet, c.quiet) << shown;
+    EXPECT_EQ(command.refused, c.refused) << shown;
+    if (c.action == Action::kRun) {
+      EXPECT_EQ(command.shown, c.shown) << shown;
+      EXPECT_EQ(command.desktop, c.desktop) << shown;
+    }
   }
 }
 
@@ -56,7 +69,8 @@ TEST(CommandLineTest, HelpAndVersionPrintAndEndOtherArgumentsAreRefused) {
   for (const char* asked : {"--help", "-h"}) {
     const testing::Outcome help = RunKavelorn(asked);
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("Användning: kavelorn [--quiet] | --help | --version\n", 0), 0u)
+    EXPECT_EQ(
+        help.out.rfind("Användning: kavelorn [--quiet] [--terminal | --window | --desktop]", 0), 0u)
         << help.out;
   }
   const testing::Outcome version = RunKavelorn("--version");

@@ -57,6 +57,7 @@ void HeadlessMachine::TakeSnaps() {
     script_.pop_front();
     WriteSnapshot(out_, Heading("--- snap " + std::to_string(++snaps_)) + " waiting for a key",
                   screen_, options_.attributes);
+    if (observer_) observer_("snap-" + std::to_string(snaps_), screen_, clock_.Now());
   }
 }
 
@@ -75,6 +76,7 @@ std::optional<Key> HeadlessMachine::PollKey() {
 
 void HeadlessMachine::WriteEnd(std::string_view how) {
   WriteSnapshot(out_, Heading("--- end") + " " + std::string(how), screen_, options_.attributes);
+  if (observer_) observer_("end", screen_, clock_.Now());
 }
 
 }  // namespace kavelorn::platform::headless

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +55,11 @@ class LoggingSpeaker : public Speaker {
   std::vector<Clock::Duration> alerts_;
 };
 
+// Told of every snapshot as it is taken: its name ("snap-1" ..., "end"), the screen, and the
+// virtual clock's time since the machine started.
+using SnapshotObserver =
+    std::function<void(const std::string& name, const Screen& screen, Clock::Duration now)>;
+
 struct HeadlessOptions {
   bool attributes = false;  // snapshots also show the attribute of every cell
   bool sound = false;       // every sound is logged as it starts
@@ -76,6 +83,7 @@ class HeadlessMachine : public Keyboard {
 
   // The closing snapshot: "--- end t=... " and how the run ended.
   void WriteEnd(std::string_view how);
+  void ObserveSnapshots(SnapshotObserver observer) { observer_ = std::move(observer); }
 
  private:
   // Takes the snapshots the script asks for before its next key.
@@ -91,6 +99,7 @@ class HeadlessMachine : public Keyboard {
   LoggingSpeaker speaker_;
   Drives drives_;
   Machine machine_;
+  SnapshotObserver observer_;
 };
 
 }  // namespace kavelorn::platform::headless

@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 
 #include "platform/PcKeys.h"
@@ -176,16 +175,11 @@ std::optional<Key> TerminalMachine::PollKey() {
 }
 
 double TerminalMachine::SecondsSinceMidnight() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  tm local{};
-  localtime_r(&now.tv_sec, &local);
-  const long seconds = local.tm_hour * 3600L + local.tm_min * 60L + local.tm_sec;
-  return static_cast<double>(seconds * 100 + now.tv_nsec / 10'000'000) / 100.0;
+  return time_.SecondsSinceMidnight();
 }
 
 Clock::Duration TerminalMachine::Now() {
-  return std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now() - started_);
+  return time_.Now();
 }
 
 void TerminalMachine::SleepUntil(Duration moment) {

@@ -14,6 +14,7 @@
 #include "platform/Machine.h"
 #include "platform/TypeAhead.h"
 #include "platform/posix/ProcessSignals.h"
+#include "platform/posix/SystemTime.h"
 #include "platform/terminal/KeyDecoder.h"
 #include "platform/terminal/Presenter.h"
 
@@ -75,7 +76,7 @@ class TerminalMachine : public Screen, public Keyboard, public Clock {
     int saved_ = -1;
   };
 
-  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+  posix::SystemTime time_;
   QuietStandardError quiet_;
   std::unique_ptr<Speaker> speaker_;
   ::screen* screen_ = nullptr;

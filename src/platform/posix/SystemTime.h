@@ -1,0 +1,20 @@
+// The system's time as a machine's clock gives it: the local time of day in hundredths, and a
+// steady count from the machine's start that never jumps.
+#pragma once
+
+#include <chrono>
+
+#include "platform/Machine.h"
+
+namespace kavelorn::platform::posix {
+
+class SystemTime {
+ public:
+  [[nodiscard]] double SecondsSinceMidnight() const;
+  [[nodiscard]] Clock::Duration Now() const;
+
+ private:
+  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace kavelorn::platform::posix

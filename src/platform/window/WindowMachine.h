@@ -1,0 +1,112 @@
+// The window: the PC's VGA text mode in a window of its own, at a whole multiple of 720x400,
+// centred in the border colour, with the sound in the same process. It draws only when the
+// picture changed (cells, cursor, border, a blink phase while something blinks) or the desktop
+// asks, and every wait sleeps in SDL's wait for events, which a thread wakes for signals.
+#pragma once
+
+#include <SDL.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/Machine.h"
+#include "platform/TypeAhead.h"
+#include "platform/posix/ProcessSignals.h"
+#include "platform/posix/SystemTime.h"
+#include "platform/vga/VgaText.h"
+#include "platform/window/WindowKeys.h"
+
+namespace kavelorn::platform::window {
+
+// The window cannot be opened; the message says why, for the user.
+class WindowError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The name of the video driver SDL would use, or empty without one. SDL falls back on drivers
+// that show nothing (offscreen, dummy) when there is no display.
+[[nodiscard]] std::string ProbeVideoDriver();
+// Whether a driver shows a window a person can see, or was asked for by name.
+[[nodiscard]] bool ShowsAWindow(const std::string& driver, const char* asked_driver);
+
+class WindowMachine : public Screen, public Keyboard, public Clock {
+ public:
+  using SpeakerMaker = std::function<std::unique_ptr<Speaker>()>;
+
+  WindowMachine(Drives drives, posix::ProcessSignals& signals, vga::GlyphTable glyphs,
+                const SpeakerMaker& make_speaker);
+  ~WindowMachine() override;
+  WindowMachine(const WindowMachine&) = delete;
+  WindowMachine& operator=(const WindowMachine&) = delete;
+
+  Machine& machine() { return machine_; }
+
+  void Present() override;
+  Key WaitKey() override;
+  std::optional<Key> PollKey() override;
+  double SecondsSinceMidnight() override;
+  Duration Now() override;
+  void SleepUntil(Duration moment) override;
+
+ private:
+  // What the picture was made of when it was last drawn.
+  struct Shown {
+    CellMemory cells{};
+    Cursor cursor;
+    std::uint8_t border = 0;
+    vga::BlinkPhase phase;
+    friend bool operator==(const Shown&, const Shown&) = default;
+  };
+
+  // Waits for events or a signal until the moment (none: without end), drawing the blink
+  // phases meanwhile, then takes them in.
+  void Wait(std::optional<Duration> until);
+  void Take(const SDL_Event& event, std::vector<Keystroke>& keys);
+  void AnswerSignals();
+  Shown Showing();
+  void Draw(const Shown& shown);
+  void SetIcon();
+  // Closes the window and the video; later calls do nothing.
+  void Release();
+
+  // Turns the wake-ups of the signal pipe into SDL events while the machine waits.
+  class SignalWaker {
+   public:
+    SignalWaker(int wake_descriptor, Uint32 event_type);
+    ~SignalWaker();
+    SignalWaker(const SignalWaker&) = delete;
+    SignalWaker& operator=(const SignalWaker&) = delete;
+
+   private:
+    int stop_pipe_[2] = {-1, -1};
+    std::thread thread_;
+  };
+
+  posix::SystemTime time_;
+  posix::ProcessSignals& signals_;
+  vga::GlyphTable glyphs_;
+  std::unique_ptr<Speaker> speaker_;
+  bool video_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  Uint32 signal_event_ = 0;
+  std::unique_ptr<SignalWaker> waker_;
+  std::vector<vga::Pixel> frame_ = std::vector<vga::Pixel>(vga::kFramePixels);
+  std::optional<Shown> shown_;  // none: the window must be drawn anew
+  bool fullscreen_ = false;
+  bool closed_ = false;
+  WindowKeys keys_;
+  TypeAhead typed_;
+  Drives drives_;
+  Machine machine_;
+};
+
+}  // namespace kavelorn::platform::window
