@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The README's pictures of the six screens, from the build's KAVELORN.QSL: each screen as a
-# kavelorn-headless snapshot, drawn as SVG in the PC's colours.
+# The pictures of the screens: the six screen sources of the build's KAVELORN.QSL as SVG in the
+# PC's colours, and for the README the menu and two result pages as the window draws them,
+# from kavelorn-headless --png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mkdir -p docs/screens
@@ -25,8 +26,8 @@ trap 'rm -rf "$session"' EXIT
   done
   printf ' 5 \r\n3811152\r\n1234567\r\n9031152\r\n5550002\r\n7777752\r\n'
 } > "$session/LOTTONR.FIL"
-(cd "$session" && printf '%s' '203111722293001281225 35j<snap><Enter>3811152<snap><Enter>5' | tr -d ' ' |
-  "$OLDPWD/build/kavelorn-headless" --attrs --library-dir "$OLDPWD/build" |
-  "$OLDPWD/scripts/snapshot-svg.py" "$session/page")
-mv "$session/page-1.svg" docs/screens/lotto-page.svg
-mv "$session/page-2.svg" docs/screens/joker-page.svg
+(cd "$session" && printf '%s' '<snap>203111722293001281225 35j<snap><Enter>3811152<snap><Enter>5' |
+  tr -d ' ' | "$OLDPWD/build/kavelorn-headless" --library-dir "$OLDPWD/build" --png pictures >/dev/null)
+mv "$session/pictures/snap-1.png" docs/screens/menu.png
+mv "$session/pictures/snap-2.png" docs/screens/lotto-page.png
+mv "$session/pictures/snap-3.png" docs/screens/joker-page.png

@@ -73,6 +73,22 @@ TEST_F(HeadlessDriverTest, WavWritesWhatTheSpeakerSounded) {
   EXPECT_NE(unwritable.err.find("cannot write no/such/folder/out.wav"), std::string::npos);
 }
 
+TEST_F(HeadlessDriverTest, PngWritesEverySnapshotAsAPicture) {
+  EXPECT_EQ(Headless("--png pictures", "<snap>4<snap>").status, 0);
+  for (const char* name : {"snap-1.png", "snap-2.png", "end.png"}) {
+    const std::string png = testing::ReadWholeFile(folder.path / "pictures" / name);
+    ASSERT_GE(png.size(), 24u) << name;
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n") << name;
+    EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\xd0\0\0\x01\x90", 8)) << "720x400";
+  }
+  EXPECT_NE(testing::ReadWholeFile(folder.path / "pictures" / "snap-1.png"),
+            testing::ReadWholeFile(folder.path / "pictures" / "snap-2.png"));
+  testing::WriteFile(folder.path / "taken", "a file");
+  const Outcome blocked = Headless("--png taken/pictures", "");
+  EXPECT_EQ(blocked.status, 1);
+  EXPECT_NE(blocked.err.find("cannot make taken/pictures"), std::string::npos) << blocked.err;
+}
+
 TEST_F(HeadlessDriverTest, HelpPrintsTheUsage) {
   for (const char* asked : {"--help", "-h"}) {
     const Outcome help = testing::RunHeadless(folder.path, asked, "");

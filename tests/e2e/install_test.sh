@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # An install under any prefix works from any folder, and still after the installed tree was
-# moved: the program finds its screens from where it is. The manual pages read cleanly.
+# moved: the program finds its screens from where it is. The manual pages read cleanly, and the
+# desktop's files pass the desktop's checks.
 #   install_test.sh BUILD-FOLDER
 set -euo pipefail
 build=$(realpath "$1")
@@ -13,6 +14,14 @@ for page in man6/kavelorn.6.gz man6/kavelorn-headless.6.gz sv/man6/kavelorn.6.gz
   [ -z "$warnings" ] || fail "$page: $warnings"
 done
 file "$work/prefix/bin/kavelorn" | grep -q 'not stripped' && fail "the installed program is not stripped"
+# The desktop's entry, icon and metainfo, as the desktop's own tools check them.
+share=$work/prefix/share
+said=$(desktop-file-validate "$share/applications/se.kavelorn.Kavelorn.desktop" 2>&1) ||
+  fail "desktop-file-validate: $said"
+[ -z "$said" ] || fail "desktop-file-validate: $said"
+said=$(appstreamcli validate --no-net "$share/metainfo/se.kavelorn.Kavelorn.metainfo.xml" 2>&1) ||
+  fail "appstreamcli: $said"
+[ -f "$share/icons/hicolor/scalable/apps/se.kavelorn.Kavelorn.svg" ] || fail "no icon"
 
 # run_from SESSION PROGRAM: the program in an empty folder shows its menu.
 run_from() {

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# The real program in its window, under Xvfb with a Swedish keyboard layout: keys typed with
+# xdotool as a person types them; at every wait the window shows, pixel for pixel at its scale,
+# what kavelorn-headless --png draws for the same keys; a Joker number typed with å is stored
+# as CP437; closing the window as a window manager does ends the program with status 0.
+#   window_test.sh PROGRAM
+set -euo pipefail
+program=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+headless=$(dirname "$program")/kavelorn-headless
+library=$(dirname "$program")
+window_tool=$here/x_window.py
+source "$here/xvfb_helpers.sh"
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+start_xvfb
+setxkbmap se
+
+# The stages a person goes through, and at the end of each the picture to see.
+stages=(
+  ""
+  "4"
+  "x"
+  "1"
+  "c1<Enter>03 08 11 15 23 34 35<Enter>j1<Enter>38å1152j"
+  "2"
+  "0102030405060708091011j"
+  "3811152"
+  "<Enter>"
+)
+# Only the menu and the information screen hide the cursor, so only they must match exactly.
+exact=(yes yes yes no yes no no no yes)
+mkdir -p "$work/headless" "$work/window"
+script=""
+for stage in "${stages[@]}"; do script+="$stage<snap>"; done
+(cd "$work/headless" && printf '%s' "$script" |
+  "$headless" --library-dir "$library" --png pictures > out) || fail "kavelorn-headless failed"
+
+# start_program FOLDER: the program in its window there, its status in FOLDER/status.
+start_program() {
+  (cd "$1" && status=0 && SDL_AUDIODRIVER=dummy "$program" --window > out 2> err ||
+    status=$?; echo "$status" > status) &
+  program_pid=$!
+  /usr/bin/python3 "$window_tool" wait "$DISPLAY" || fail "no window"
+  window=$(xdotool search --sync --name '^KAVELORN$' | head -1)
+  xdotool windowfocus --sync "$window"
+  /usr/bin/python3 "$window_tool" matches "$DISPLAY" "$work/headless/pictures/snap-1.png" --exact ||
+    fail "no menu"
+}
+ended_with() {  # ended_with FOLDER STATUS
+  for _ in $(seq 100); do [ -s "$1/status" ] && break; sleep 0.1; done
+  [ "$(cat "$1/status" 2>/dev/null)" = "$2" ] || fail "$1: status $(cat "$1/status" 2>/dev/null), not $2"
+  program_pid=""
+}
+
+# type_keys KEYS: one at a time, with <Enter> for Enter.
+type_keys() {
+  local rest=$1
+  while [ -n "$rest" ]; do
+    if [[ $rest == "<Enter>"* ]]; then
+      xdotool key --window "$window" Return
+      rest=${rest#<Enter>}
+    else
+      xdotool type --window "$window" --delay 0 "${rest:0:1}"
+      rest=${rest:1}
+    fi
+    sleep 0.03  # a person's pace: the program holds 15 keys typed ahead
+  done
+}
+
+start_program "$work/window"
+for i in "${!stages[@]}"; do
+  type_keys "${stages[$i]}"
+  option=()
+  [ "${exact[$i]}" = yes ] && option=(--exact)
+  /usr/bin/python3 "$window_tool" matches "$DISPLAY" "$work/headless/pictures/snap-$((i + 1)).png" \
+    "${option[@]}" || fail "stage $((i + 1)) ('${stages[$i]}'): the window differs from the picture"
+done
+
+stored=$(od -An -tx1 "$work/window/LOTTONR.FIL" | tr -d ' \n')
+[ "$stored" = "$(od -An -tx1 "$work/headless/LOTTONR.FIL" | tr -d ' \n')" ] ||
+  fail "the row files differ: $stored"
+grep -q "333886313135320d0a" <<<"$stored" || fail "å is not stored as CP437 86h: $stored"
+
+/usr/bin/python3 "$window_tool" close "$DISPLAY"
+ended_with "$work/window" 0
+
+# Closed in the middle of a new row file, and ended by a signal in a wait: the old file stays
+# as it was, and nothing is left beside it.
+halfway="c2<Enter>03 08 11 15 23 34 35<Enter>j"
+old_file=' 1 \r\n01,02,03,04,05,06,07 \r\n 0 \r\n'
+mkdir -p "$work/halfway"
+printf "$old_file" > "$work/halfway/LOTTONR.FIL"
+(cd "$work/halfway" && printf '1<snap>%s<snap>' "$halfway" |
+  "$headless" --library-dir "$library" --png pictures > out) || fail "kavelorn-headless failed"
+for ending in close TERM HUP INT; do
+  dir=$work/$ending
+  mkdir -p "$dir"
+  printf "$old_file" > "$dir/LOTTONR.FIL"
+  cp "$dir/LOTTONR.FIL" "$dir.old"
+  start_program "$dir"
+  type_keys 1
+  /usr/bin/python3 "$window_tool" matches "$DISPLAY" "$work/halfway/pictures/snap-1.png" ||
+    fail "$ending: no drive question"
+  type_keys "$halfway"
+  /usr/bin/python3 "$window_tool" matches "$DISPLAY" "$work/halfway/pictures/snap-2.png" ||
+    fail "$ending: not at the second row"
+  if [ "$ending" = close ]; then
+    /usr/bin/python3 "$window_tool" close "$DISPLAY"
+    ended_with "$dir" 0
+  else
+    kill -s "$ending" "$(pgrep -f "^$program --window\$" -P "$program_pid")"
+    ended_with "$dir" "$((128 + $(kill -l "$ending")))"
+  fi
+  cmp -s "$dir/LOTTONR.FIL" "$dir.old" || fail "$ending: the row file changed"
+  [ -z "$(find "$dir" -name '.LOTTONR*')" ] || fail "$ending: a temporary file was left behind"
+done
+
+[ "$failures" -eq 0 ] && echo "ok: window"
+[ "$failures" -eq 0 ]
