@@ -14,10 +14,12 @@
 namespace kavelorn {
 namespace {
 
-// The program with its standard output to out, or to a file of the test's own.
-testing::Outcome RunKavelorn(const std::string& arguments, const std::string& out = "") {
+// The program with its standard output to out, or to a file of the test's own; environment
+// goes before it.
+testing::Outcome RunKavelorn(const std::string& arguments, const std::string& out = "",
+                             const std::string& environment = "") {
   testing::TemporaryFolder folder;
-  const std::string command = "'" KAVELORN_PROGRAM "' " + arguments + " > '" +
+  const std::string command = environment + " '" KAVELORN_PROGRAM "' " + arguments + " > '" +
                               (out.empty() ? (folder.path / "out").string() : out) + "' 2> '" +
                               (folder.path / "err").string() + "' < /dev/null";
   const int status = std::system(command.c_str());
@@ -82,6 +84,15 @@ TEST(CommandLineTest, HelpAndVersionPrintAndEndOtherArgumentsAreRefused) {
     EXPECT_EQ(refused.out, "") << wrong;
     EXPECT_NE(refused.err.find("Användning:"), std::string::npos) << wrong;
   }
+}
+
+TEST(CommandLineTest, TheWindowWithoutItsFontNamesThePackage) {
+  testing::TemporaryFolder fonts;
+  testing::WriteFile(fonts.path / "fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig/>\n");
+  const testing::Outcome run =
+      RunKavelorn("--window", "", "FONTCONFIG_FILE='" + (fonts.path / "fonts.conf").string() + "'");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("installera paketet fonts-pc"), std::string::npos) << run.err;
 }
 
 TEST(CommandLineTest, AnAnswerThatCannotBeWrittenFails) {
