@@ -40,9 +40,11 @@ for stage in "${stages[@]}"; do script+="$stage<snap>"; done
 (cd "$work/headless" && printf '%s' "$script" |
   "$headless" --library-dir "$library" --png pictures > out) || fail "kavelorn-headless failed"
 
-# start_program FOLDER: the program in its window there, its status in FOLDER/status.
+# start_program FOLDER [OPTION]: the program in its window there (--window unless another
+# option is given), its status in FOLDER/status.
 start_program() {
-  (cd "$1" && status=0 && SDL_AUDIODRIVER=dummy "$program" --window > out 2> err ||
+  local option=${2:---window}
+  (cd "$1" && status=0 && SDL_AUDIODRIVER=dummy "$program" $option > out 2> err < /dev/null ||
     status=$?; echo "$status" > status) &
   program_pid=$!
   /usr/bin/python3 "$window_tool" wait "$DISPLAY" || fail "no window"
@@ -119,6 +121,19 @@ for ending in close TERM HUP INT; do
   cmp -s "$dir/LOTTONR.FIL" "$dir.old" || fail "$ending: the row file changed"
   [ -z "$(find "$dir" -name '.LOTTONR*')" ] || fail "$ending: a temporary file was left behind"
 done
+
+# Started without a terminal it takes the window; from the desktop's entry it works in its data
+# folder, which it makes.
+mkdir -p "$work/chosen" "$work/desktop"
+start_program "$work/chosen" " "
+/usr/bin/python3 "$window_tool" close "$DISPLAY"
+ended_with "$work/chosen" 0
+export XDG_DATA_HOME=$work/desktop/data
+start_program "$work/desktop" --desktop
+/usr/bin/python3 "$window_tool" close "$DISPLAY"
+ended_with "$work/desktop" 0
+[ "$(stat -c %a "$XDG_DATA_HOME/kavelorn" 2>/dev/null)" = 700 ] ||
+  fail "--desktop made no private data folder $XDG_DATA_HOME/kavelorn"
 
 [ "$failures" -eq 0 ] && echo "ok: window"
 [ "$failures" -eq 0 ]
