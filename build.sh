@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The README's two commands:
 #   ./build.sh run    builds the program and starts it in this terminal
-#   ./build.sh test   builds everything and runs every test (unit, headless, terminal, sanitizers,
-#                     a short fuzzing run, the Debian package and its lint)
+#   ./build.sh test   builds everything and runs every test (unit, headless, terminal, window,
+#                     sanitizers, a short fuzzing run, the Debian package and its lint, the
+#                     Windows build under wine and its packages)
 # Both first install the Debian packages they need (as root), or name them (otherwise).
 set -euo pipefail
 # The program runs in the folder the command was called from, so its row file lands there.
@@ -32,6 +33,11 @@ case ${1:-} in
     scripts/ensure-packages.sh --tests
     configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     (cd build && ctest --output-on-failure -j "$jobs")
+    # Windows, cross-compiled; its screen library comes from the Linux build.
+    configure_and_build build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+      -DCMAKE_BUILD_TYPE=Release -DKAVELORN_SCREEN_LIBRARY="$PWD/build/KAVELORN.QSL"
+    windows_packages=$(scripts/make-windows-packages.sh build-windows)
+    tests/e2e/windows_test.sh build build-windows "$(tail -n 1 <<<"$windows_packages")"
     configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DKAVELORN_SANITIZE=ON
     (cd build-asan && ctest --output-on-failure -j "$jobs" -LE e2e)
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -15,9 +15,18 @@
 #include "app/Kavelorn.h"
 #include "platform/audio/WavFile.h"
 #include "platform/headless/HeadlessMachine.h"
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+
+#include "platform/windows/ConsoleControl.h"
+#else
 #include "platform/posix/ProcessSignals.h"
+#endif
+#ifdef KAVELORN_PICTURES
 #include "platform/vga/PngFile.h"
 #include "platform/vga/VgaFont.h"
+#endif
 
 namespace {
 
@@ -78,6 +87,7 @@ std::optional<platform::Clock::Duration> ParseSeconds(const std::string& text) {
   return std::chrono::microseconds(static_cast<long long>(seconds * 1e6 + 0.5));
 }
 
+#ifdef KAVELORN_PICTURES
 // The snapshots as pictures of the VGA screen, in the blink phase of their moment.
 class Pictures {
  public:
@@ -107,6 +117,8 @@ class Pictures {
   std::filesystem::path failed_;
 };
 
+#endif
+
 std::optional<std::string> ReadAll(std::istream& in) {
   std::ostringstream text;
   text << in.rdbuf();
@@ -117,6 +129,11 @@ std::optional<std::string> ReadAll(std::istream& in) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  // The script and the snapshots are bytes, as on Linux: no CR LF translation.
+  _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
   CommandLine command;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
@@ -165,13 +182,18 @@ int main(int argc, char** argv) {
   auto script = platform::headless::ParseKeyScript(*text);
   if (!script.error.empty()) return Usage(script.error);
 
-  // A headless run never waits: a terminating signal removes what it was writing and ends it.
+    // A headless run never waits: a terminating signal removes what it was writing and ends it.
+#ifdef _WIN32
+  platform::windows::ConsoleControl control(platform::windows::ConsoleControl::Ending::kImmediate);
+#else
   platform::posix::ProcessSignals signals(platform::posix::ProcessSignals::Termination::kImmediate);
+#endif
   std::error_code error;
   const auto here = std::filesystem::current_path(error);
   if (error) return Usage("no current directory: " + error.message());
   platform::headless::HeadlessMachine headless(std::move(script.steps), command.options, std::cout,
                                                platform::Drives::AllIn(here));
+#ifdef KAVELORN_PICTURES
   std::optional<Pictures> pictures;
   if (command.png_folder) {
     try {
@@ -188,6 +210,9 @@ int main(int argc, char** argv) {
         [&](const std::string& name, const platform::Screen& screen,
             platform::Clock::Duration now) { pictures->Take(name, screen, now); });
   }
+#else
+  if (command.png_folder) return Usage("this build draws no pictures: --png is not here");
+#endif
   std::vector<std::filesystem::path> library_folders;
   if (command.library_dir) library_folders.push_back(*command.library_dir);
   app::Kavelorn program(headless.machine(), std::move(library_folders));
@@ -198,9 +223,11 @@ int main(int argc, char** argv) {
     std::cerr << "kavelorn-headless: cannot write " << command.wav_file->string() << '\n';
     return 1;
   }
+#ifdef KAVELORN_PICTURES
   if (pictures && !pictures->failed().empty()) {
     std::cerr << "kavelorn-headless: cannot write " << pictures->failed().string() << '\n';
     return 1;
   }
+#endif
   return std::cout ? 0 : 1;
 }

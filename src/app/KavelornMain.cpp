@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/CommandLineAnswer.h"
 #include "app/Kavelorn.h"
 #include "app/LibraryFolders.h"
 #include "app/Presentation.h"
-#include "platform/ProgramFolder.h"
 #include "platform/SilentSpeaker.h"
 #include "platform/audio/SdlSpeaker.h"
 #include "platform/posix/ProcessSignals.h"
@@ -46,27 +46,12 @@ constexpr const char* kUsage =
     "  -h, --help     visar den här texten\n"
     "      --version  visar programmets version\n";
 
-// Where the screen library is looked for after the current directory.
-std::vector<std::filesystem::path> LibraryFolders() {
-  const auto program_folder = platform::ProgramFolder();
-  if (!program_folder) return {};
-  return app::InstalledLibraryFolders(*program_folder);
-}
-
-// Prints an answer to the command line; its exit status, 1 when it could not be written.
-int Answer(std::string_view text) {
-  std::cout << text << std::flush;
-  if (std::cout) return 0;
-  std::cerr << "kavelorn: kunde inte skriva till standard ut: " << std::strerror(errno) << '\n';
-  return 1;
-}
-
 // Runs the program to its end on a machine; the exit status. give_back hands the screen back
 // before a fatal error is told on standard error.
 int RunProgram(platform::Machine& machine, const std::function<void()>& give_back) {
   std::optional<runtime::RuntimeError> failure;
   {
-    app::Kavelorn program(machine, LibraryFolders());
+    app::Kavelorn program(machine, app::RunningProgramLibraryFolders());
     try {
       failure = program.Run();
       if (failure) program.ShowFatalReport(*failure);
@@ -152,9 +137,9 @@ int main(int argc, char** argv) {
   const app::CommandLine command = app::ParseCommandLine(arguments);
   switch (command.action) {
     case app::CommandLine::Action::kHelp:
-      return Answer(kUsage);
+      return app::AnswerCommandLine(kUsage);
     case app::CommandLine::Action::kVersion:
-      return Answer("kavelorn " KAVELORN_VERSION "\n");
+      return app::AnswerCommandLine("kavelorn " KAVELORN_VERSION "\n");
     case app::CommandLine::Action::kRefuse:
       std::cerr << "kavelorn: okänt argument " << command.refused << "\n\n" << kUsage;
       return kUsageError;

@@ -1,5 +1,7 @@
 #include "app/LibraryFolders.h"
 
+#include "platform/ProgramFolder.h"
+
 namespace kavelorn::app {
 
 std::vector<std::filesystem::path> InstalledLibraryFolders(
@@ -8,6 +10,12 @@ std::vector<std::filesystem::path> InstalledLibraryFolders(
   const bool games = program_folder.filename() == "games";
   return {program_folder,
           games ? tree / "share" / "games" / "kavelorn" : tree / "share" / "kavelorn"};
+}
+
+std::vector<std::filesystem::path> RunningProgramLibraryFolders() {
+  const auto program_folder = platform::ProgramFolder();
+  if (!program_folder) return {};
+  return InstalledLibraryFolders(*program_folder);
 }
 
 }  // namespace kavelorn::app

@@ -12,5 +12,7 @@ namespace kavelorn::app {
 // beside a games folder (Debian's layout for games).
 std::vector<std::filesystem::path> InstalledLibraryFolders(
     const std::filesystem::path& program_folder);
+// The same for the running program; none when its folder cannot be told.
+std::vector<std::filesystem::path> RunningProgramLibraryFolders();
 
 }  // namespace kavelorn::app

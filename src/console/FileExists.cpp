@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/Cp437.h"
+#include "platform/Utf8Path.h"
 #include "runtime/DosPath.h"
 
 namespace kavelorn::console {
@@ -20,6 +21,16 @@ bool HasWildcard(std::string_view text) {
 // One part of a DOS name (the name before the last point, or the extension after it) against
 // the same part of a pattern: ? matches any character or the padding after the end, * matches
 // the rest of the part.
+// Letters match in either case on Windows, as names do there and did on the PC.
+bool SameCharacter(char wanted, char got) {
+#ifdef _WIN32
+  const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+  return upper(wanted) == upper(got);
+#else
+  return wanted == got;
+#endif
+}
+
 bool PartMatches(std::string_view pattern, std::string_view name) {
   std::size_t i = 0;
   for (; i < pattern.size(); ++i) {
@@ -27,7 +38,7 @@ bool PartMatches(std::string_view pattern, std::string_view name) {
     if (wanted == '*') return true;
     if (i >= name.size()) {
       if (wanted != '?') return false;
-    } else if (wanted != '?' && wanted != name[i]) {
+    } else if (wanted != '?' && !SameCharacter(wanted, name[i])) {
       return false;
     }
   }
@@ -56,7 +67,7 @@ bool AnyFileMatches(const fs::path& folder, std::string_view pattern) {
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
     // A name that code page 437 cannot spell is one the program could never have asked for.
-    const auto name = platform::Utf8ToCp437(entry->path().filename().string());
+    const auto name = platform::Utf8ToCp437(platform::Utf8Of(entry->path().filename()));
     if (name && DosNameMatches(pattern, *name) && IsFile(entry->path())) return true;
   }
   return false;

@@ -1,6 +1,10 @@
 #include "platform/EmergencyCleanup.h"
 
+#ifdef _WIN32
+#include <wchar.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <array>
 #include <atomic>
@@ -14,7 +18,7 @@ constexpr std::size_t kLongestPath = 4096;
 
 struct Slot {
   volatile std::sig_atomic_t used = 0;
-  char path[kLongestPath] = {};
+  std::filesystem::path::value_type path[kLongestPath] = {};
 };
 
 // A replacement writes one temporary file at a time and one backup beside it.
@@ -24,12 +28,12 @@ void (*volatile g_restorer)() = nullptr;
 }  // namespace
 
 RemovalOnDeath::RemovalOnDeath(const std::filesystem::path& path) : slot_(-1) {
-  const std::string& text = path.native();
+  const std::filesystem::path::string_type& text = path.native();
   if (text.size() >= kLongestPath) return;
   for (std::size_t i = 0; i < g_removals.size(); ++i) {
     Slot& slot = g_removals[i];
     if (slot.used != 0) continue;
-    std::memcpy(slot.path, text.c_str(), text.size() + 1);
+    std::memcpy(slot.path, text.c_str(), (text.size() + 1) * sizeof(slot.path[0]));
     std::atomic_signal_fence(std::memory_order_release);
     slot.used = 1;
     slot_ = static_cast<int>(i);
@@ -49,7 +53,11 @@ void CleanUp() {
   for (Slot& slot : g_removals) {
     if (slot.used == 0) continue;
     std::atomic_signal_fence(std::memory_order_acquire);
+#ifdef _WIN32
+    ::_wunlink(slot.path);
+#else
     ::unlink(slot.path);
+#endif
     slot.used = 0;
   }
   if (void (*restore)() = g_restorer) restore();

@@ -1,11 +1,11 @@
 // An open file descriptor, closed with its owner, and the whole-buffer writes made through one.
 #pragma once
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <string_view>
 #include <utility>
+
+#include "runtime/OsFile.h"
 
 namespace kavelorn::runtime {
 
@@ -13,7 +13,7 @@ class Descriptor {
  public:
   explicit Descriptor(int descriptor = -1) : descriptor_(descriptor) {}
   ~Descriptor() {
-    if (descriptor_ >= 0) ::close(descriptor_);
+    if (descriptor_ >= 0) OsClose(descriptor_);
   }
   Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
   Descriptor& operator=(Descriptor&& other) noexcept {
@@ -26,7 +26,7 @@ class Descriptor {
   // Closes it now; the error number of a failed close, else 0.
   int Close() {
     const int descriptor = std::exchange(descriptor_, -1);
-    return ::close(descriptor) == 0 || errno == EINTR ? 0 : errno;
+    return OsClose(descriptor) == 0 || errno == EINTR ? 0 : errno;
   }
 
  private:
@@ -36,7 +36,7 @@ class Descriptor {
 // Writes all the bytes; the error number of a failed write, else 0.
 inline int WriteAll(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    const long long written = OsWrite(descriptor, bytes.data(), bytes.size());
     if (written < 0) {
       if (errno == EINTR) continue;
       return errno;

@@ -1,6 +1,7 @@
 #include "runtime/DosPath.h"
 
 #include "platform/Cp437.h"
+#include "platform/Utf8Path.h"
 #include "runtime/RuntimeError.h"
 
 namespace kavelorn::runtime {
@@ -28,7 +29,7 @@ std::filesystem::path ResolveDosPath(const platform::Drives& drives, std::string
   }
   while (!name.empty()) {
     const std::size_t end = std::min(name.find_first_of("\\/"), name.size());
-    if (end > 0) path /= platform::Cp437ToUtf8(name.substr(0, end));
+    if (end > 0) path /= platform::PathFromUtf8(platform::Cp437ToUtf8(name.substr(0, end)));
     name.remove_prefix(end);
     while (!name.empty() && IsSeparator(name.front())) name.remove_prefix(1);
   }

@@ -1,9 +1,5 @@
 #include "runtime/Files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <fstream>
 #include <optional>
@@ -15,6 +11,7 @@
 #include "runtime/FileErrors.h"
 #include "runtime/ItemReader.h"
 #include "runtime/Numbers.h"
+#include "runtime/OsFile.h"
 #include "runtime/ReplacingFile.h"
 #include "runtime/RuntimeError.h"
 
@@ -25,12 +22,15 @@ namespace {
   throw RuntimeError(ErrorFromErrno(errno, otherwise));
 }
 
-int OpenFlags(FileMode mode) {
-  return mode == FileMode::kOutput ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY;
+OsOpenMode OpenMode(FileMode mode) {
+  return mode == FileMode::kOutput ? OsOpenMode::kWriteTruncate : OsOpenMode::kRead;
 }
 
-// The process's umask, read without changing it where the system tells it.
-mode_t CurrentUmask() {
+// The process's umask, read without changing it where the system tells it; Windows has none.
+int CurrentUmask() {
+#ifdef _WIN32
+  return 0;
+#else
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
     if (line.starts_with("Umask:"))
@@ -38,7 +38,8 @@ mode_t CurrentUmask() {
   }
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  return mask;
+  return static_cast<int>(mask);
+#endif
 }
 
 }  // namespace
@@ -61,9 +62,9 @@ class OpenFile : public ByteSource {
   void Next() override { ++position_; }
 
   std::int64_t Length() const {
-    struct stat status {};
-    if (::fstat(descriptor(), &status) != 0) ThrowErrno(ErrorCode::kDeviceIoError);
-    return status.st_size;
+    OsFileFacts facts;
+    if (!OsFacts(descriptor(), facts)) ThrowErrno(ErrorCode::kDeviceIoError);
+    return facts.size;
   }
 
   void Write(std::string_view bytes) {
@@ -86,7 +87,7 @@ class OpenFile : public ByteSource {
 
   bool Fill() {
     for (;;) {
-      const ssize_t got = ::read(descriptor(), buffer_.data(), buffer_.size());
+      const long long got = OsRead(descriptor(), buffer_.data(), buffer_.size());
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) ThrowErrno(ErrorCode::kDeviceIoError);
       position_ = 0;
@@ -106,7 +107,7 @@ class OpenFile : public ByteSource {
 Files::Files(const platform::Drives& drives, std::size_t read_buffer_bytes)
     : drives_(drives),
       read_buffer_bytes_(read_buffer_bytes),
-      new_file_mode_(0666 & ~CurrentUmask()) {}
+      new_file_mode_(static_cast<unsigned>(0666 & ~CurrentUmask())) {}
 
 Files::~Files() = default;
 
@@ -115,14 +116,24 @@ void Files::Open(int number, std::string_view name, FileMode mode) {
   if (open_.contains(number)) throw RuntimeError(ErrorCode::kFileAlreadyOpen);
   const std::filesystem::path path = ResolveDosPath(drives_, name);
   if (mode == FileMode::kReplace) {
-    open_.emplace(number, std::make_unique<OpenFile>(std::make_unique<ReplacingFile>(
-                              path, static_cast<mode_t>(new_file_mode_))));
+    open_.emplace(
+        number, std::make_unique<OpenFile>(std::make_unique<ReplacingFile>(path, new_file_mode_)));
     return;
   }
-  Descriptor file(::open(path.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666));
-  if (!file.valid()) ThrowFileError(errno, path);
-  struct stat status {};
-  if (::fstat(file.get(), &status) == 0 && S_ISDIR(status.st_mode)) {
+  Descriptor file(OsOpen(path, OpenMode(mode)));
+  if (!file.valid()) {
+    // A folder is refused as it is on Linux, where only writing to one fails; Windows refuses
+    // to open one at all, before it could be looked at.
+    const int error = errno;
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+      if (mode == FileMode::kInput) throw RuntimeError(ErrorCode::kPathFileAccessError);
+      ThrowFileError(EISDIR, path);
+    }
+    ThrowFileError(error, path);
+  }
+  OsFileFacts facts;
+  if (OsFacts(file.get(), facts) && facts.directory) {
     throw RuntimeError(ErrorCode::kPathFileAccessError);
   }
   open_.emplace(number, std::make_unique<OpenFile>(std::move(file), mode, read_buffer_bytes_));

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <vector>
+
+#include "runtime/Descriptor.h"
 
 namespace kavelorn::runtime {
 
@@ -25,10 +25,7 @@ class MemoryImage {
   std::vector<std::uint8_t> LoadData();
 
  private:
-  struct Closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
-  std::unique_ptr<std::FILE, Closer> file_;
+  Descriptor file_;
 };
 
 }  // namespace kavelorn::runtime

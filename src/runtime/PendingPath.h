@@ -2,8 +2,6 @@
 // emergency cleanup), unless it was kept.
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <utility>
 
@@ -15,7 +13,8 @@ class PendingPath {
  public:
   explicit PendingPath(std::filesystem::path path) : path_(std::move(path)), removal_(path_) {}
   ~PendingPath() {
-    if (!path_.empty()) ::unlink(path_.c_str());
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove(path_, ignored);
   }
   PendingPath(const PendingPath&) = delete;
   PendingPath& operator=(const PendingPath&) = delete;

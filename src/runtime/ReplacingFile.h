@@ -1,16 +1,15 @@
 // A file that takes the place of another in one step. It is written under a temporary name
 // beside the file it replaces and put in place when committed: until then the old file stays as
 // it was, and a replacement that is never committed leaves nothing behind. The new file keeps the
-// old one's rights and owner, and the old contents stay beside it as the backup NAME.BAK.
+// old one's rights (and owner, where the system has them), and the old contents stay beside it
+// as the backup NAME.BAK.
 #pragma once
-
-#include <sys/stat.h>
-#include <sys/types.h>
 
 #include <filesystem>
 #include <optional>
 
 #include "runtime/Descriptor.h"
+#include "runtime/FilePlacement.h"
 #include "runtime/PendingPath.h"
 #include "runtime/TemporaryNames.h"
 
@@ -21,7 +20,7 @@ class ReplacingFile {
   // Prepares to replace the file at named, or the file its links lead to (ReplaceTarget.h); a
   // file that is new gets new_file_mode. Stale temporary files of earlier runs beside it, the
   // player's own, are removed first.
-  ReplacingFile(const std::filesystem::path& named, mode_t new_file_mode);
+  ReplacingFile(const std::filesystem::path& named, unsigned new_file_mode);
   ~ReplacingFile();
   ReplacingFile(const ReplacingFile&) = delete;
   ReplacingFile& operator=(const ReplacingFile&) = delete;
@@ -33,14 +32,12 @@ class ReplacingFile {
   void Commit();
 
  private:
-  void KeepBackup();
-
   std::filesystem::path target_;
   std::filesystem::path backup_;
   TemporaryFileMaker maker_;
-  std::optional<struct stat> old_;  // the file replaced, when there is one
-  Descriptor file_;
+  std::optional<FileRights> old_;         // the file replaced, when there is one
   std::optional<PendingPath> temporary_;  // the new file's name until it is in place
+  Descriptor file_;                       // closed before its name is removed
 };
 
 }  // namespace kavelorn::runtime

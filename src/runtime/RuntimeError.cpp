@@ -37,14 +37,20 @@ struct ErrnoError {
 };
 
 constexpr ErrnoError kErrnoErrors[] = {
-    {ENOENT, ErrorCode::kFileNotFound},     {ENOTDIR, ErrorCode::kPathNotFound},
-    {EACCES, ErrorCode::kPermissionDenied}, {EPERM, ErrorCode::kPermissionDenied},
-    {EROFS, ErrorCode::kPermissionDenied},  {EISDIR, ErrorCode::kPermissionDenied},
-    {ENOSPC, ErrorCode::kDiskFull},         {EDQUOT, ErrorCode::kDiskFull},
-    {EFBIG, ErrorCode::kDiskFull},          {EIO, ErrorCode::kDeviceIoError},
-    {ENXIO, ErrorCode::kDiskNotReady},      {ENODEV, ErrorCode::kDiskNotReady},
-    {ENOMEDIUM, ErrorCode::kDiskNotReady},  {ENAMETOOLONG, ErrorCode::kBadFileName},
-    {ELOOP, ErrorCode::kPathNotFound},      {ENOMEM, ErrorCode::kOutOfMemory},
+    {ENOENT, ErrorCode::kFileNotFound},      {ENOTDIR, ErrorCode::kPathNotFound},
+    {EACCES, ErrorCode::kPermissionDenied},  {EPERM, ErrorCode::kPermissionDenied},
+    {EROFS, ErrorCode::kPermissionDenied},   {EISDIR, ErrorCode::kPermissionDenied},
+    {ENOSPC, ErrorCode::kDiskFull},
+#ifdef EDQUOT
+    {EDQUOT, ErrorCode::kDiskFull},
+#endif
+    {EFBIG, ErrorCode::kDiskFull},           {EIO, ErrorCode::kDeviceIoError},
+    {ENXIO, ErrorCode::kDiskNotReady},       {ENODEV, ErrorCode::kDiskNotReady},
+#ifdef ENOMEDIUM
+    {ENOMEDIUM, ErrorCode::kDiskNotReady},
+#endif
+    {ENAMETOOLONG, ErrorCode::kBadFileName}, {ELOOP, ErrorCode::kPathNotFound},
+    {ENOMEM, ErrorCode::kOutOfMemory},
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Check runs, in this process and a few through kavelorn-headless: a row file in the folder, the
 // keys of a player, and the screens the checks leave at their waits for a key.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <string>
 #include <vector>
@@ -72,6 +74,7 @@ class CheckRunTest : public ::testing::Test {
 constexpr const char* kClosingPrompt = "Hit <ENTER> för återgång till MENY";
 
 TEST_F(CheckRunTest, AMissingFileIsSaidOnRow24AndOnlyEnterGoesBack) {
+  KAVELORN_NOT_ON_WINDOWS("it runs kavelorn-headless through a POSIX shell");
   const auto snaps = testing::RunHeadless(folder.path, "--library-dir '" KAVELORN_LIBRARY_DIR "'",
                                           "2<snap>x<Esc><F1><snap><Enter><snap>");
   const auto shown = Snapshots(snaps.out);
@@ -202,6 +205,9 @@ TEST_F(CheckRunTest, PagesHold33JokerNumbersAndNumber34StartsTheNext) {
 }
 
 TEST_F(CheckRunTest, AFileThePlayerMayNotWriteIsCheckedAsWell) {
+#ifdef _WIN32
+  KAVELORN_NOT_ON_WINDOWS("it changes rights with chmod and runs as another user");
+#else
   testing::WriteFile(folder.path / "LOTTONR.FIL", RowFile({"01,02,03,04,05,06,07 "}, {}));
   std::filesystem::permissions(folder.path / "LOTTONR.FIL",
                                std::filesystem::perms::owner_read |
@@ -220,6 +226,7 @@ TEST_F(CheckRunTest, AFileThePlayerMayNotWriteIsCheckedAsWell) {
   const auto snaps = Snapshots(outcome.out);
   ASSERT_EQ(snaps.size(), 2u) << outcome.out << outcome.err;
   EXPECT_EQ(Text(snaps[0], 4, 4, 21), "    1     7         0") << "the row is listed";
+#endif
 }
 
 TEST_F(CheckRunTest, AShortOrOverlongFileEndsInTheFatalReport) {

@@ -14,7 +14,7 @@ import re
 import sys
 
 ORDER = ["platform", "runtime", "console", "screens", "rowfile", "check", "app"]
-ENTRY_POINTS = {"app/KavelornMain.cpp", "app/HeadlessMain.cpp"}
+ENTRY_POINTS = {"app/KavelornMain.cpp", "app/WindowsMain.cpp", "app/HeadlessMain.cpp"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
 

@@ -25,7 +25,11 @@ TEST_F(FileExistsTest, TheRowFileInTheCurrentDirectory) {
   EXPECT_EQ(FileExists(drives, "LOTTONR.FIL"), -1) << "also when empty";
   std::filesystem::permissions(folder.path / "LOTTONR.FIL", std::filesystem::perms::owner_read);
   EXPECT_EQ(FileExists(drives, "LOTTONR.FIL"), -1) << "also when read-only";
+#ifdef _WIN32
+  EXPECT_EQ(FileExists(drives, "lottonr.fil"), -1) << "letter case does not count on Windows";
+#else
   EXPECT_EQ(FileExists(drives, "lottonr.fil"), 0) << "letter case as the file system has it";
+#endif
   Create(".hidden");
   EXPECT_EQ(FileExists(drives, ".hidden"), -1);
 }

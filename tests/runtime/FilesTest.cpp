@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "runtime/Files.h"
+#ifndef _WIN32
 #include "support/OrdinaryUser.h"
+#endif
 #include "support/RuntimeErrors.h"
 #include "support/TestMachine.h"
 
@@ -86,6 +88,9 @@ TEST_F(FilesTest, Errors) {
 }
 
 TEST_F(FilesTest, APermissionProblemIsPermissionDenied) {
+#ifdef _WIN32
+  KAVELORN_NOT_ON_WINDOWS("it changes rights with chmod and runs as another user");
+#else
   const auto locked = folder.path / "locked";
   std::filesystem::create_directory(locked);
   std::filesystem::permissions(
@@ -95,10 +100,11 @@ TEST_F(FilesTest, APermissionProblemIsPermissionDenied) {
     return ErrorOf([&] { files.Open(1, "locked\\X.FIL", FileMode::kOutput); }) ==
            ErrorCode::kPermissionDenied;
   }));
+#endif
 }
 
 TEST_F(FilesTest, AFullDiskIsDiskFull) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP();
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   platform::Drives full = platform::Drives::AllIn("/dev");
   Files on_full(full);
   on_full.Open(1, "full", FileMode::kOutput);

@@ -17,6 +17,7 @@
 #include "runtime/ProcessIdentity.h"
 #include "runtime/ReplaceTarget.h"
 #include "runtime/TemporaryNames.h"
+#include "runtime/posix/LinkRule.h"
 #include "support/OrdinaryUser.h"
 #include "support/RuntimeErrors.h"
 #include "support/TestMachine.h"

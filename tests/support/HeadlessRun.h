@@ -1,7 +1,9 @@
 // kavelorn-headless run as a separate program, the way outside checks use it.
 #pragma once
 
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 #include <cstdlib>
 #include <fstream>
@@ -25,12 +27,18 @@ struct Outcome {
 inline Outcome RunHeadless(const std::filesystem::path& folder, const std::string& arguments,
                            const std::string& script, const std::string& runner = "") {
   std::ofstream(folder / "script.txt", std::ios::binary) << script;
+#ifdef _WIN32
+  static_cast<void>(arguments);
+  static_cast<void>(runner);
+  return {-1, "", ""};
+#else
   const std::string command = "cd '" + folder.string() + "' && " + runner +
                               " '" KAVELORN_HEADLESS "' " + arguments +
                               " < script.txt > out.txt 2> err.txt";
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadWholeFile(folder / "out.txt"),
           ReadWholeFile(folder / "err.txt")};
+#endif
 }
 
 // One snapshot: its heading, its 25 rows and, with --attrs, its 25 rows of attributes.

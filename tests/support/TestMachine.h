@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -59,8 +60,13 @@ inline void WriteFile(const std::filesystem::path& path, std::string_view bytes)
 // A fresh, empty folder, removed with the object.
 struct TemporaryFolder {
   TemporaryFolder() {
-    char pattern[] = "/tmp/kavelorn-test-XXXXXX";
-    path = mkdtemp(pattern);
+    std::random_device random;
+    for (;;) {
+      path = std::filesystem::temp_directory_path() /
+             ("kavelorn-test-" + std::to_string(random()) + std::to_string(random()));
+      std::error_code taken;
+      if (std::filesystem::create_directory(path, taken)) return;
+    }
   }
   ~TemporaryFolder() {
     std::error_code ignored;
@@ -78,3 +84,10 @@ inline void PrintTo(const Key& key, std::ostream* out) {
   *out << keys::KeyName(key);
 }
 }  // namespace kavelorn::platform
+
+// For a test that cannot apply on Windows; the reason says why.
+#ifdef _WIN32
+#define KAVELORN_NOT_ON_WINDOWS(reason) GTEST_SKIP() << "not on Windows: " << (reason)
+#else
+#define KAVELORN_NOT_ON_WINDOWS(reason) static_cast<void>(reason)
+#endif

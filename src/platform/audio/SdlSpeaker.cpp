@@ -51,9 +51,7 @@ bool SdlSpeaker::Sounding() {
 }
 
 void SdlSpeaker::Tone(double frequency_hz, Clock::Duration sounding) {
-  if (!Sounding()) return;
-  const std::lock_guard lock(mutex_);
-  starts_.push_back({frequency_hz, sounding});
+  if (Sounding()) tones_.Add(frequency_hz, sounding);
 }
 
 void SdlSpeaker::Bell() {
@@ -67,16 +65,10 @@ void SdlSpeaker::Alert() {
 
 void SdlSpeaker::Fill(void* speaker, unsigned char* stream, int bytes) {
   auto& self = *static_cast<SdlSpeaker*>(speaker);
-  const std::lock_guard lock(self.mutex_);
-  // A tone reaches this thread up to one buffer after it was asked for, so it sounds one buffer
-  // longer: a note that follows at once, as in legato, then joins it without a break.
-  for (const Start& start : self.starts_) {
-    const auto samples = start.sounding.count() * self.wave_->sample_rate_hz() / 1'000'000;
-    self.wave_->Start(start.frequency_hz, samples + kBufferSamples);
-  }
-  self.starts_.clear();
-  self.wave_->Render(std::span(reinterpret_cast<std::int16_t*>(stream),
-                               static_cast<std::size_t>(bytes) / sizeof(std::int16_t)));
+  self.tones_.Render(*self.wave_,
+                     std::span(reinterpret_cast<std::int16_t*>(stream),
+                               static_cast<std::size_t>(bytes) / sizeof(std::int16_t)),
+                     kBufferSamples);
 }
 
 }  // namespace kavelorn::platform::audio

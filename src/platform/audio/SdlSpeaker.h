@@ -6,10 +6,9 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <vector>
 
 #include "platform/Machine.h"
+#include "platform/audio/PendingTones.h"
 #include "platform/audio/SquareWave.h"
 
 namespace kavelorn::platform::audio {
@@ -29,10 +28,6 @@ class SdlSpeaker : public Speaker {
   void Alert() override;
 
  private:
-  struct Start {
-    double frequency_hz;
-    Clock::Duration sounding;
-  };
   static void Fill(void* speaker, unsigned char* stream, int bytes);
   // Whether the device is there; one that went away is closed.
   bool Sounding();
@@ -40,8 +35,7 @@ class SdlSpeaker : public Speaker {
 
   std::function<void()> ring_bell_;
   std::uint32_t device_ = 0;
-  std::mutex mutex_;
-  std::vector<Start> starts_;  // handed over, not yet begun
+  PendingTones tones_;
   std::unique_ptr<SquareWave> wave_;
 };
 

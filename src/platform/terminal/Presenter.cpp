@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Cp437.h"
+#include "platform/SmallScreenNotice.h"
 #include "platform/terminal/Curses.h"
 
 namespace kavelorn::platform::terminal {
@@ -68,11 +69,7 @@ void Presenter::DrawMargins(std::uint8_t border) {
 }
 
 void Presenter::DrawNotice() {
-  const std::wstring lines[] = {
-      L"KAVELORN behöver ett fönster på minst 80 x 25 tecken.",
-      L"Nu är det " + std::to_wstring(columns_) + L" x " + std::to_wstring(lines_) +
-          L". Gör fönstret större.",
-  };
+  const auto lines = SmallScreenNotice(columns_, lines_);
   int y = 0;
   for (const auto& line : lines) {
     if (y >= lines_) break;

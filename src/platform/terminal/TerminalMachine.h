@@ -12,9 +12,9 @@
 #include <string>
 
 #include "platform/Machine.h"
+#include "platform/SystemTime.h"
 #include "platform/TypeAhead.h"
 #include "platform/posix/ProcessSignals.h"
-#include "platform/posix/SystemTime.h"
 #include "platform/terminal/KeyDecoder.h"
 #include "platform/terminal/Presenter.h"
 
@@ -76,7 +76,7 @@ class TerminalMachine : public Screen, public Keyboard, public Clock {
     int saved_ = -1;
   };
 
-  posix::SystemTime time_;
+  SystemTime time_;
   QuietStandardError quiet_;
   std::unique_ptr<Speaker> speaker_;
   ::screen* screen_ = nullptr;

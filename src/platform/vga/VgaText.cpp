@@ -44,6 +44,13 @@ bool Blinks(const Screen& screen) {
                      [](std::uint16_t cell) { return (cell >> 8) & kBlinkBit; });
 }
 
+std::optional<Clock::Duration> WakeFor(const Screen& screen, Clock::Duration now,
+                                       std::optional<Clock::Duration> until) {
+  if (!Blinks(screen)) return until;
+  const Clock::Duration next = NextBlinkChange(now);
+  return until && *until < next ? until : next;
+}
+
 void RenderFrame(const GlyphTable& glyphs, const Screen& screen, BlinkPhase phase,
                  std::span<Pixel> frame) {
   for (int row = 0; row < Screen::kRows; ++row) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "platform/Machine.h"
@@ -62,6 +63,10 @@ struct CursorLines {
 
 // Whether the picture changes with the blink phase: a blinking cell, or a cursor that shows.
 [[nodiscard]] bool Blinks(const Screen& screen);
+// When a wait that lasts until (none: without end) must end to draw the picture anew: then, or
+// at the next change of the blink phase while the picture blinks.
+[[nodiscard]] std::optional<Clock::Duration> WakeFor(const Screen& screen, Clock::Duration now,
+                                                     std::optional<Clock::Duration> until);
 
 // Draws the whole screen into frame (kFramePixels, row by row).
 void RenderFrame(const GlyphTable& glyphs, const Screen& screen, BlinkPhase phase,

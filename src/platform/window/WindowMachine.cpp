@@ -216,11 +216,7 @@ void WindowMachine::SleepUntil(Duration moment) {
 void WindowMachine::Wait(std::optional<Duration> until) {
   Present();
   const Duration now = Now();
-  std::optional<Duration> wake = until;
-  if (vga::Blinks(*this)) {
-    const Duration next = vga::NextBlinkChange(now);
-    if (!wake || next < *wake) wake = next;
-  }
+  const std::optional<Duration> wake = vga::WakeFor(*this, now, until);
   SDL_Event event;
   int got = 0;
   if (!wake) {

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "platform/Machine.h"
+#include "platform/SystemTime.h"
 #include "platform/TypeAhead.h"
 #include "platform/posix/ProcessSignals.h"
-#include "platform/posix/SystemTime.h"
 #include "platform/vga/VgaText.h"
 #include "platform/window/WindowKeys.h"
 
@@ -89,7 +89,7 @@ class WindowMachine : public Screen, public Keyboard, public Clock {
     std::thread thread_;
   };
 
-  posix::SystemTime time_;
+  SystemTime time_;
   posix::ProcessSignals& signals_;
   vga::GlyphTable glyphs_;
   std::unique_ptr<Speaker> speaker_;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "runtime/RuntimeError.h"
+#include "runtime/posix/LinkRule.h"
 
 namespace kavelorn::runtime {
 namespace {

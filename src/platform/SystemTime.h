@@ -6,7 +6,7 @@
 
 #include "platform/Machine.h"
 
-namespace kavelorn::platform::posix {
+namespace kavelorn::platform {
 
 class SystemTime {
  public:
@@ -17,4 +17,4 @@ class SystemTime {
   std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
 
-}  // namespace kavelorn::platform::posix
+}  // namespace kavelorn::platform

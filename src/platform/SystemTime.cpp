@@ -1,0 +1,28 @@
+#include "platform/SystemTime.h"
+
+#include <ctime>
+
+namespace kavelorn::platform {
+
+double SystemTime::SecondsSinceMidnight() const {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds_now = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &seconds_now);
+#else
+  localtime_r(&seconds_now, &local);
+#endif
+  const auto hundredths = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              now - std::chrono::system_clock::from_time_t(seconds_now))
+                              .count() /
+                          10;
+  const long seconds = local.tm_hour * 3600L + local.tm_min * 60L + local.tm_sec;
+  return static_cast<double>(seconds * 100 + hundredths) / 100.0;
+}
+
+Clock::Duration SystemTime::Now() const {
+  return std::chrono::duration_cast<Clock::Duration>(std::chrono::steady_clock::now() - started_);
+}
+
+}  // namespace kavelorn::platform

@@ -1,0 +1,261 @@
+#include "platform/windows/ConsoleMachine.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/Cp437.h"
+#include "platform/PcKeys.h"
+#include "platform/SmallScreenNotice.h"
+#include "platform/vga/VgaText.h"
+#include "platform/windows/ConsoleKeys.h"
+
+namespace kavelorn::platform::windows {
+namespace {
+
+constexpr const wchar_t* kTitle = L"KAVELORN";
+constexpr DWORD kProgramInputMode = ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS;
+// Not in mingw-w64 10's headers.
+constexpr DWORD kHighResolutionTimer = 0x2;
+constexpr std::uint8_t kBlinkBit = 0x80;
+constexpr DWORD kReadAtOnce = 64;
+
+// The console's cursor is a part of the cell, in percent, filled from its bottom.
+DWORD CursorPercent(CursorShape shape) {
+  const vga::CursorLines lines = vga::CursorScanLines(shape);
+  const int covered = std::max(lines.last - lines.first + 1, 1);
+  return static_cast<DWORD>(std::clamp(covered * 100 / vga::kCellHeight, 1, 100));
+}
+
+WORD ConsoleAttribute(std::uint8_t attribute, bool characters_on) {
+  const int background = (attribute >> 4) & 0x07;
+  const bool hidden = (attribute & kBlinkBit) && !characters_on;
+  const int foreground = hidden ? background : attribute & 0x0F;
+  return static_cast<WORD>(foreground | background << 4);
+}
+
+}  // namespace
+
+ConsoleMachine::ConsoleMachine(Drives drives, ConsoleControl& control,
+                               const SpeakerMaker& make_speaker)
+    : control_(control),
+      input_(GetStdHandle(STD_INPUT_HANDLE)),
+      output_(GetStdHandle(STD_OUTPUT_HANDLE)),
+      speaker_(make_speaker([this] { Ring(); })),
+      drives_(std::move(drives)),
+      machine_{*this, *this, *this, *speaker_, drives_} {
+  if (!GetConsoleMode(input_, &found_.input_mode) ||
+      !GetConsoleMode(output_, &found_.output_mode) ||
+      !GetConsoleScreenBufferInfo(output_, &found_.buffer)) {
+    throw ConsoleError("KAVELORN måste köras i ett konsolfönster.");
+  }
+  GetConsoleCursorInfo(output_, &found_.cursor);
+  const SMALL_RECT window = found_.buffer.srWindow;
+  const SHORT width = static_cast<SHORT>(window.Right - window.Left + 1);
+  const SHORT height = static_cast<SHORT>(window.Bottom - window.Top + 1);
+  found_.shown.resize(static_cast<std::size_t>(width * height));
+  SMALL_RECT read = window;
+  ReadConsoleOutputW(output_, found_.shown.data(), {width, height}, {0, 0}, &read);
+  found_.title.resize(1024);
+  found_.title.resize(GetConsoleTitleW(found_.title.data(), 1024));
+  open_ = true;
+  timer_ = CreateWaitableTimerExW(nullptr, nullptr, kHighResolutionTimer, TIMER_ALL_ACCESS);
+  if (timer_ == nullptr) timer_ = CreateWaitableTimerW(nullptr, TRUE, nullptr);
+  SetConsoleMode(input_, kProgramInputMode);
+  SetConsoleTitleW(kTitle);
+  FitConsole();
+}
+
+ConsoleMachine::~ConsoleMachine() {
+  Close();
+}
+
+void ConsoleMachine::Close() {
+  if (!open_) return;
+  open_ = false;
+  const CONSOLE_SCREEN_BUFFER_INFO& buffer = found_.buffer;
+  const SMALL_RECT tiny{0, 0, 0, 0};
+  SetConsoleWindowInfo(output_, TRUE, &tiny);
+  SetConsoleScreenBufferSize(output_, buffer.dwSize);
+  SetConsoleWindowInfo(output_, TRUE, &buffer.srWindow);
+  const SMALL_RECT window = buffer.srWindow;
+  SMALL_RECT written = window;
+  WriteConsoleOutputW(output_, found_.shown.data(),
+                      {static_cast<SHORT>(window.Right - window.Left + 1),
+                       static_cast<SHORT>(window.Bottom - window.Top + 1)},
+                      {0, 0}, &written);
+  SetConsoleTextAttribute(output_, buffer.wAttributes);
+  SetConsoleCursorPosition(output_, buffer.dwCursorPosition);
+  SetConsoleCursorInfo(output_, &found_.cursor);
+  SetConsoleMode(input_, found_.input_mode);
+  SetConsoleMode(output_, found_.output_mode);
+  SetConsoleTitleW(found_.title.c_str());
+  if (timer_ != nullptr) CloseHandle(timer_);
+  timer_ = nullptr;
+}
+
+// The buffer and the window become 80x25 where the console lets them; a window that stays
+// smaller shows the notice until it grows.
+void ConsoleMachine::FitConsole() {
+  const SMALL_RECT whole{0, 0, Screen::kColumns - 1, Screen::kRows - 1};
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  GetConsoleScreenBufferInfo(output_, &info);
+  const auto is = [](const SMALL_RECT& a, const SMALL_RECT& b) {
+    return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
+  };
+  // Each change of size is told back as an event; one that is right already is left alone.
+  if (info.dwSize.X != Screen::kColumns || info.dwSize.Y != Screen::kRows ||
+      !is(info.srWindow, whole)) {
+    const SMALL_RECT tiny{0, 0, 0, 0};
+    SetConsoleWindowInfo(output_, TRUE, &tiny);
+    SetConsoleScreenBufferSize(output_, {Screen::kColumns, Screen::kRows});
+    SetConsoleWindowInfo(output_, TRUE, &whole);
+    GetConsoleScreenBufferInfo(output_, &info);
+  }
+  const int columns = info.srWindow.Right - info.srWindow.Left + 1;
+  const int lines = info.srWindow.Bottom - info.srWindow.Top + 1;
+  fits_ = columns >= Screen::kColumns && lines >= Screen::kRows;
+  written_.clear();
+  cursor_written_.reset();
+  if (!fits_) DrawNotice();
+}
+
+void ConsoleMachine::DrawNotice() {
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  GetConsoleScreenBufferInfo(output_, &info);
+  const SHORT columns = static_cast<SHORT>(info.srWindow.Right - info.srWindow.Left + 1);
+  const SHORT lines = static_cast<SHORT>(info.srWindow.Bottom - info.srWindow.Top + 1);
+  DWORD done = 0;
+  FillConsoleOutputCharacterW(output_, L' ', static_cast<DWORD>(info.dwSize.X * info.dwSize.Y),
+                              {0, 0}, &done);
+  const auto notice = SmallScreenNotice(columns, lines);
+  for (SHORT row = 0; row < static_cast<SHORT>(notice.size()) && row < lines; ++row) {
+    const std::wstring& text = notice[static_cast<std::size_t>(row)];
+    WriteConsoleOutputCharacterW(
+        output_, text.c_str(), static_cast<DWORD>(std::min<std::size_t>(text.size(), columns)),
+        {info.srWindow.Left, static_cast<SHORT>(info.srWindow.Top + row)}, &done);
+  }
+}
+
+void ConsoleMachine::Ring() {
+  DWORD written = 0;
+  WriteConsoleW(output_, L"\a", 1, &written, nullptr);
+}
+
+void ConsoleMachine::Present() {
+  if (!fits_) return;
+  const bool characters_on = vga::BlinkPhaseAt(Now()).characters_on;
+  std::vector<CHAR_INFO> frame(Screen::kCells);
+  for (int i = 0; i < Screen::kCells; ++i) {
+    const std::uint16_t cell = cells[static_cast<std::size_t>(i)];
+    frame[static_cast<std::size_t>(i)].Char.UnicodeChar =
+        static_cast<WCHAR>(kCp437Glyphs[cell & 0xFF]);
+    frame[static_cast<std::size_t>(i)].Attributes =
+        ConsoleAttribute(static_cast<std::uint8_t>(cell >> 8), characters_on);
+  }
+  const auto same = [](const CHAR_INFO& a, const CHAR_INFO& b) {
+    return a.Char.UnicodeChar == b.Char.UnicodeChar && a.Attributes == b.Attributes;
+  };
+  if (written_.size() != frame.size() ||
+      !std::equal(frame.begin(), frame.end(), written_.begin(), same)) {
+    SMALL_RECT region{0, 0, Screen::kColumns - 1, Screen::kRows - 1};
+    WriteConsoleOutputW(output_, frame.data(), {Screen::kColumns, Screen::kRows}, {0, 0}, &region);
+    written_ = std::move(frame);
+  }
+  if (cursor_written_ != cursor) {
+    const bool inside = cursor.row >= 0 && cursor.row < Screen::kRows && cursor.column >= 0 &&
+                        cursor.column < Screen::kColumns;
+    const CONSOLE_CURSOR_INFO shape{CursorPercent(cursor.shape), cursor.visible && inside};
+    SetConsoleCursorInfo(output_, &shape);
+    if (inside) {
+      SetConsoleCursorPosition(output_,
+                               {static_cast<SHORT>(cursor.column), static_cast<SHORT>(cursor.row)});
+    }
+    cursor_written_ = cursor;
+  }
+}
+
+Key ConsoleMachine::WaitKey() {
+  for (;;) {
+    if (const auto key = typed_.Take()) return *key;
+    Wait(std::nullopt);
+  }
+}
+
+std::optional<Key> ConsoleMachine::PollKey() {
+  Wait(Duration::zero());
+  return typed_.Take();
+}
+
+double ConsoleMachine::SecondsSinceMidnight() {
+  return time_.SecondsSinceMidnight();
+}
+
+Clock::Duration ConsoleMachine::Now() {
+  return time_.Now();
+}
+
+void ConsoleMachine::SleepUntil(Duration moment) {
+  while (Now() < moment) Wait(moment);
+  Present();
+}
+
+void ConsoleMachine::Wait(std::optional<Duration> until) {
+  Present();
+  const Duration now = Now();
+  const std::optional<Duration> wake = vga::WakeFor(*this, now, until);
+  std::array<HANDLE, 3> handles = {input_, control_.wake_event(), timer_};
+  DWORD count = 2;
+  if (wake && timer_ != nullptr) {
+    // In units of 100 ns, negative for a time from now.
+    LARGE_INTEGER due{};
+    due.QuadPart = -std::max<long long>((*wake - now).count() * 10, 0);
+    if (SetWaitableTimer(timer_, &due, 0, nullptr, nullptr, FALSE)) count = 3;
+  }
+  // Without a timer, the wait itself ends in time, a millisecond late at most.
+  DWORD timeout = INFINITE;
+  if (wake && count == 2) {
+    timeout = static_cast<DWORD>(
+        std::max<long long>(std::chrono::ceil<std::chrono::milliseconds>(*wake - now).count(), 0));
+  }
+  const DWORD woken = WaitForMultipleObjects(count, handles.data(), FALSE, timeout);
+  if (count == 3) CancelWaitableTimer(timer_);
+  if (woken == WAIT_OBJECT_0) ReadInput();
+  const PendingControl pending = control_.Take();
+  if (pending.end) throw MachineHalt(MachineHalt::kInputEnded);
+  if (pending.ctrl_break) {
+    const Keystroke broken[] = {{keys::kCtrlBreak}};
+    if (typed_.Add(broken)) speaker_->Bell();
+  }
+  Present();
+}
+
+void ConsoleMachine::ReadInput() {
+  std::vector<Keystroke> keys;
+  for (;;) {
+    DWORD waiting = 0;
+    if (!GetNumberOfConsoleInputEvents(input_, &waiting) || waiting == 0) break;
+    std::array<INPUT_RECORD, kReadAtOnce> records{};
+    DWORD read = 0;
+    if (!ReadConsoleInputW(input_, records.data(), kReadAtOnce, &read)) break;
+    for (DWORD i = 0; i < read; ++i) {
+      const INPUT_RECORD& record = records[i];
+      if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) {
+        FitConsole();
+        continue;
+      }
+      if (record.EventType != KEY_EVENT || !record.Event.KeyEvent.bKeyDown) continue;
+      const KEY_EVENT_RECORD& event = record.Event.KeyEvent;
+      const auto key =
+          PcKeyOf({event.wVirtualKeyCode, static_cast<char32_t>(event.uChar.UnicodeChar),
+                   event.dwControlKeyState});
+      if (!key) continue;
+      for (WORD repeat = 0; repeat < std::max<WORD>(event.wRepeatCount, 1); ++repeat) {
+        keys.push_back({*key});
+      }
+    }
+  }
+  // One bell for a burst of keys that did not fit, as the PC's keyboard gave.
+  if (typed_.Add(keys)) speaker_->Bell();
+}
+
+}  // namespace kavelorn::platform::windows

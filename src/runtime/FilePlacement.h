@@ -1,0 +1,49 @@
+// How a replacement's new file takes its place, on each operating system: the rights it takes
+// over from the old file, and the step that puts it in place with the old file as its backup.
+#pragma once
+
+#ifndef _WIN32
+#include <sys/types.h>
+#endif
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "runtime/Descriptor.h"
+
+namespace kavelorn::runtime {
+
+// What a new file takes over from the one it replaces.
+struct FileRights {
+#ifdef _WIN32
+  unsigned long attributes = 0;
+#else
+  mode_t mode = 0;
+  uid_t owner = 0;
+  gid_t group = 0;
+#endif
+};
+
+// The rights of the file at path, none when there is none.
+[[nodiscard]] std::optional<FileRights> RightsOf(const std::filesystem::path& path);
+// The new file gets the rights of the one it replaces, or new_file_mode for a new one.
+void GiveRights(int descriptor, const std::filesystem::path& path,
+                const std::optional<FileRights>& old, unsigned new_file_mode);
+// Whether path is a regular file of the running user's own (a stale one may be removed).
+[[nodiscard]] bool IsOwnRegularFile(const std::filesystem::path& path);
+// Puts the written temporary file in the target's place in one step. An old target becomes the
+// backup first (a backup that is a link or a special file is replaced, never written through),
+// so that the target exists at every moment; backup_prefix names a temporary file for it.
+void PutInPlace(const std::filesystem::path& temporary, const std::filesystem::path& target,
+                const std::optional<FileRights>& old, const std::filesystem::path& backup,
+                const std::string& backup_prefix);
+
+// A new, empty file in folder under a name that starts with prefix, and its path.
+[[nodiscard]] std::pair<Descriptor, std::filesystem::path> CreateUnique(
+    const std::filesystem::path& folder, const std::string& prefix);
+// Six characters that make a temporary name unique.
+[[nodiscard]] std::string UniqueEnding();
+
+}  // namespace kavelorn::runtime

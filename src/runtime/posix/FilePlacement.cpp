@@ -1,0 +1,119 @@
+#include "runtime/FilePlacement.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+#include "runtime/FileErrors.h"
+#include "runtime/PendingPath.h"
+
+namespace kavelorn::runtime {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kNameAttempts = 100;
+// Errors of a file system without hard links; the backup is then a copy.
+constexpr int kNoLinkErrors[] = {EPERM, EXDEV, EMLINK, ENOTSUP, ENOSYS};
+
+fs::path FolderOf(const fs::path& path) {
+  return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
+// A rename reaches the disk only with its folder.
+void SyncFolder(const fs::path& folder) {
+  const Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (opened.valid()) ::fsync(opened.get());
+}
+
+bool IsNoLinkError(int error_number) {
+  for (const int no_link : kNoLinkErrors) {
+    if (error_number == no_link) return true;
+  }
+  return false;
+}
+
+// A copy of the file at from, with the rights given, in folder under a name that starts with
+// prefix.
+fs::path CopyUnique(const fs::path& from, const FileRights& rights, const fs::path& folder,
+                    const std::string& prefix) {
+  const Descriptor source(::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  if (!source.valid()) ThrowFileError(errno, from);
+  auto [copy, path] = CreateUnique(folder, prefix);
+  PendingPath pending(path);
+  std::array<char, 65536> buffer{};
+  for (;;) {
+    const ssize_t got = ::read(source.get(), buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) ThrowFileError(errno, from);
+    if (got == 0) break;
+    if (const int error = WriteAll(copy.get(), {buffer.data(), static_cast<std::size_t>(got)})) {
+      ThrowFileError(error, path);
+    }
+  }
+  GiveRights(copy.get(), path, rights, 0);
+  if (::fsync(copy.get()) != 0) ThrowFileError(errno, path);
+  return pending.Keep();
+}
+
+// The old file, linked (or where links are impossible, copied) under a temporary name and then
+// renamed over the backup.
+void KeepBackup(const fs::path& target, const FileRights& old, const fs::path& backup,
+                const std::string& prefix) {
+  const fs::path folder = FolderOf(target);
+  fs::path linked;
+  for (int attempt = 0; attempt < kNameAttempts && linked.empty(); ++attempt) {
+    const fs::path name = folder / (prefix + UniqueEnding());
+    if (::link(target.c_str(), name.c_str()) == 0) {
+      linked = name;
+    } else if (IsNoLinkError(errno)) {
+      linked = CopyUnique(target, old, folder, prefix);
+    } else if (errno != EEXIST) {
+      ThrowFileError(errno, target);
+    }
+  }
+  if (linked.empty()) ThrowFileError(EEXIST, folder);
+  PendingPath pending(linked);
+  if (::rename(linked.c_str(), backup.c_str()) != 0) {
+    if (errno == EISDIR) throw RuntimeError(ErrorCode::kPathFileAccessError);
+    ThrowFileError(errno, backup);
+  }
+  pending.Keep();
+}
+
+}  // namespace
+
+std::optional<FileRights> RightsOf(const fs::path& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
+  return FileRights{status.st_mode, status.st_uid, status.st_gid};
+}
+
+void GiveRights(int descriptor, const fs::path& path, const std::optional<FileRights>& old,
+                unsigned new_file_mode) {
+  if (old && (old->owner != ::geteuid() || old->group != ::getegid())) {
+    [[maybe_unused]] const int ignored = ::fchown(descriptor, old->owner, old->group);
+  }
+  if (::fchmod(descriptor, old ? old->mode & 07777 : static_cast<mode_t>(new_file_mode)) != 0) {
+    ThrowFileError(errno, path);
+  }
+}
+
+bool IsOwnRegularFile(const fs::path& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+         status.st_uid == ::geteuid();
+}
+
+void PutInPlace(const fs::path& temporary, const fs::path& target,
+                const std::optional<FileRights>& old, const fs::path& backup,
+                const std::string& backup_prefix) {
+  if (old) KeepBackup(target, *old, backup, backup_prefix);
+  if (::rename(temporary.c_str(), target.c_str()) != 0) ThrowFileError(errno, target);
+  SyncFolder(FolderOf(target));
+}
+
+}  // namespace kavelorn::runtime

@@ -1,0 +1,21 @@
+// When a link may be followed to the file it names.
+#pragma once
+
+#include <sys/types.h>
+
+namespace kavelorn::runtime {
+
+// Who owns a link and its folder, and who follows it.
+struct LinkOwnership {
+  uid_t link_owner;
+  uid_t folder_owner;
+  mode_t folder_mode;
+  uid_t follower;
+};
+
+// The kernel's protected-symlinks rule: a link in a folder that is both sticky and writable by
+// all is followed only by its owner, or when it belongs to the folder's owner. Otherwise a link
+// planted there by another user could make the player replace a file of the player's own.
+bool MayFollowLink(const LinkOwnership& ownership);
+
+}  // namespace kavelorn::runtime

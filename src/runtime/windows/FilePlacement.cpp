@@ -1,0 +1,80 @@
+#include "runtime/FilePlacement.h"
+
+#include <windows.h>
+
+#include <cerrno>
+
+#include "runtime/FileErrors.h"
+
+namespace kavelorn::runtime {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The C library's error number for a Windows error, as the run-time errors know them.
+int ErrnoOf(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_UNABLE_TO_REMOVE_REPLACED:
+    case ERROR_UNABLE_TO_MOVE_REPLACEMENT:
+    case ERROR_UNABLE_TO_MOVE_REPLACEMENT_2:
+      return EACCES;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return ENOSPC;
+    case ERROR_NOT_READY:
+      return ENXIO;
+    case ERROR_FILENAME_EXCED_RANGE:
+    case ERROR_INVALID_NAME:
+      return ENAMETOOLONG;
+    default:
+      return EIO;
+  }
+}
+
+}  // namespace
+
+std::optional<FileRights> RightsOf(const fs::path& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+  return FileRights{attributes};
+}
+
+// ReplaceFileW gives the new file the old one's attributes and rights itself; a new file keeps
+// the folder's.
+void GiveRights(int, const fs::path&, const std::optional<FileRights>&, unsigned) {}
+
+bool IsOwnRegularFile(const fs::path& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES &&
+         (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+}
+
+void PutInPlace(const fs::path& temporary, const fs::path& target,
+                const std::optional<FileRights>& old, const fs::path& backup, const std::string&) {
+  if (old) {
+    // The backup is replaced, never written through: a link or folder of its name is refused.
+    const DWORD backup_attributes = GetFileAttributesW(backup.c_str());
+    if (backup_attributes != INVALID_FILE_ATTRIBUTES &&
+        (backup_attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+      throw RuntimeError(ErrorCode::kPathFileAccessError);
+    }
+    if (backup_attributes != INVALID_FILE_ATTRIBUTES) DeleteFileW(backup.c_str());
+    if (!ReplaceFileW(target.c_str(), temporary.c_str(), backup.c_str(), REPLACEFILE_WRITE_THROUGH,
+                      nullptr, nullptr)) {
+      ThrowFileError(ErrnoOf(GetLastError()), target);
+    }
+    return;
+  }
+  if (!MoveFileExW(temporary.c_str(), target.c_str(),
+                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    ThrowFileError(ErrnoOf(GetLastError()), target);
+  }
+}
+
+}  // namespace kavelorn::runtime
