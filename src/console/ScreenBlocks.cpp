@@ -43,16 +43,18 @@ void ScreenBlocks::CopyBlockToScreen(int top, int left, int bottom, int right, i
   if (lowest < 0 || highest >= static_cast<long long>(source.size())) {
     throw runtime::RuntimeError(runtime::ErrorCode::kSubscriptOutOfRange);
   }
+  // What of the block falls on the screen: whole rows of it copied at once.
+  const int first_shown_line = std::max(0, 1 - first_line);
+  const int last_shown_line = std::min(lines, Screen::kRows + 1 - first_line);
+  const int first_shown_column = std::max(0, 1 - first_column);
+  const int last_shown_column = std::min(columns, Screen::kColumns + 1 - first_column);
   auto& cells = text_screen_.Cells();
   text_screen_.HideMousePointer();
-  for (int line = 0; line < lines; ++line) {
+  for (int line = first_shown_line; line < last_shown_line; ++line) {
     const int row = first_line - 1 + line;
-    if (row < 0 || row >= Screen::kRows) continue;
-    for (int column = 0; column < columns; ++column) {
-      const int screen_column = first_column - 1 + column;
-      if (screen_column < 0 || screen_column >= Screen::kColumns) continue;
-      cells[row * Screen::kColumns + screen_column] = source[source_at(line, column)];
-    }
+    std::copy_n(source.begin() + source_at(line, first_shown_column),
+                last_shown_column - first_shown_column,
+                cells.begin() + row * Screen::kColumns + first_column - 1 + first_shown_column);
   }
   text_screen_.ShowMousePointer();
   PresentFrame();

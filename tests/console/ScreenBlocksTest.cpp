@@ -90,6 +90,23 @@ TEST_F(ScreenBlocksTest, CopyTakesEachLineSourceWidthCellsOn) {
   EXPECT_EQ(Colour(25, 5), 0x70);
 }
 
+TEST_F(ScreenBlocksTest, ABlockPartlyOffTheScreenCopiesWhatFallsOnIt) {
+  // Source cell i holds i: a block from line 0, column 0 to line 26, column 81 in a source 100
+  // wide puts source cell (line, column) on screen row line, column column where both exist.
+  std::vector<std::uint16_t> source(2700);
+  for (std::size_t i = 0; i < source.size(); ++i) source[i] = static_cast<std::uint16_t>(i);
+  blocks.CopyBlockToScreen(0, 0, 26, 81, 100, source, 0);
+  const struct { int row, column; } cases[] = {{1, 1}, {1, 80}, {25, 1}, {25, 80}, {13, 40}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(test.Cell(c.row, c.column), c.row * 100 + c.column) << c.row << "," << c.column;
+  }
+  // Wholly off the screen: nothing changes.
+  const auto before = test.screen().cells;
+  blocks.CopyBlockToScreen(26, 1, 30, 80, 100, source, 0);
+  blocks.CopyBlockToScreen(1, 81, 25, 90, 100, source, 0);
+  EXPECT_EQ(test.screen().cells, before);
+}
+
 TEST_F(ScreenBlocksTest, ACopyFromOutsideItsArrayIsRefusedWhole) {
   const std::vector<std::uint16_t> source(2001, 'q');
   const auto before = test.screen().cells;
