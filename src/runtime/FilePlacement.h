@@ -7,6 +7,7 @@
 #endif
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -40,10 +41,16 @@ void PutInPlace(const std::filesystem::path& temporary, const std::filesystem::p
                 const std::optional<FileRights>& old, const std::filesystem::path& backup,
                 const std::string& backup_prefix);
 
+// The folder a file is in: "." for a name without one.
+[[nodiscard]] std::filesystem::path FolderOf(const std::filesystem::path& path);
+// Makes something new under a name in folder that starts with prefix and ends uniquely, and
+// returns the name. make gives 0 when it made it, EEXIST to try another name, or the error
+// number of a failure, which is thrown as its run-time error.
+[[nodiscard]] std::filesystem::path MakeUnique(
+    const std::filesystem::path& folder, const std::string& prefix,
+    const std::function<int(const std::filesystem::path&)>& make);
 // A new, empty file in folder under a name that starts with prefix, and its path.
 [[nodiscard]] std::pair<Descriptor, std::filesystem::path> CreateUnique(
     const std::filesystem::path& folder, const std::string& prefix);
-// Six characters that make a temporary name unique.
-[[nodiscard]] std::string UniqueEnding();
 
 }  // namespace kavelorn::runtime

@@ -17,8 +17,15 @@ namespace fs = std::filesystem;
 
 constexpr int kNameAttempts = 100;
 
-fs::path FolderOf(const fs::path& path) {
-  return path.has_parent_path() ? path.parent_path() : fs::path(".");
+// Six characters that make a temporary name unique.
+std::string UniqueEnding() {
+  static constexpr char kAlphabet[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kAlphabet - 2);
+  std::string ending(6, ' ');
+  for (char& c : ending) c = kAlphabet[pick(random)];
+  return ending;
 }
 
 // Removes the player's own temporary files for these names whose makers have ended.
@@ -39,24 +46,28 @@ void RemoveStaleFiles(const fs::path& folder, const std::vector<std::string>& na
 
 }  // namespace
 
-std::string UniqueEnding() {
-  static constexpr char kAlphabet[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  std::random_device random;
-  std::uniform_int_distribution<std::size_t> pick(0, sizeof kAlphabet - 2);
-  std::string ending(6, ' ');
-  for (char& c : ending) c = kAlphabet[pick(random)];
-  return ending;
+fs::path FolderOf(const fs::path& path) {
+  return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
+fs::path MakeUnique(const fs::path& folder, const std::string& prefix,
+                    const std::function<int(const fs::path&)>& make) {
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    fs::path path = folder / platform::PathFromUtf8(prefix + UniqueEnding());
+    const int error = make(path);
+    if (error == 0) return path;
+    if (error != EEXIST) ThrowFileError(error, path);
+  }
+  ThrowFileError(EEXIST, folder);
 }
 
 std::pair<Descriptor, fs::path> CreateUnique(const fs::path& folder, const std::string& prefix) {
-  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    fs::path path = folder / platform::PathFromUtf8(prefix + UniqueEnding());
-    Descriptor file(OsOpen(path, OsOpenMode::kCreateNew, 0600));
-    if (file.valid()) return {std::move(file), std::move(path)};
-    if (errno != EEXIST) ThrowFileError(errno, path);
-  }
-  ThrowFileError(EEXIST, folder);
+  Descriptor file;
+  fs::path path = MakeUnique(folder, prefix, [&file](const fs::path& name) {
+    file = Descriptor(OsOpen(name, OsOpenMode::kCreateNew, 0600));
+    return file.valid() ? 0 : errno;
+  });
+  return {std::move(file), std::move(path)};
 }
 
 ReplacingFile::ReplacingFile(const fs::path& named, unsigned new_file_mode)

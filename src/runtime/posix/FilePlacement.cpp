@@ -15,13 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kNameAttempts = 100;
 // Errors of a file system without hard links; the backup is then a copy.
 constexpr int kNoLinkErrors[] = {EPERM, EXDEV, EMLINK, ENOTSUP, ENOSYS};
-
-fs::path FolderOf(const fs::path& path) {
-  return path.has_parent_path() ? path.parent_path() : fs::path(".");
-}
 
 // A rename reaches the disk only with its folder.
 void SyncFolder(const fs::path& folder) {
@@ -64,18 +59,13 @@ fs::path CopyUnique(const fs::path& from, const FileRights& rights, const fs::pa
 void KeepBackup(const fs::path& target, const FileRights& old, const fs::path& backup,
                 const std::string& prefix) {
   const fs::path folder = FolderOf(target);
-  fs::path linked;
-  for (int attempt = 0; attempt < kNameAttempts && linked.empty(); ++attempt) {
-    const fs::path name = folder / (prefix + UniqueEnding());
-    if (::link(target.c_str(), name.c_str()) == 0) {
-      linked = name;
-    } else if (IsNoLinkError(errno)) {
-      linked = CopyUnique(target, old, folder, prefix);
-    } else if (errno != EEXIST) {
-      ThrowFileError(errno, target);
-    }
-  }
-  if (linked.empty()) ThrowFileError(EEXIST, folder);
+  bool no_links = false;
+  fs::path linked = MakeUnique(folder, prefix, [&](const fs::path& name) {
+    if (::link(target.c_str(), name.c_str()) == 0) return 0;
+    no_links = IsNoLinkError(errno);
+    return no_links ? 0 : errno;
+  });
+  if (no_links) linked = CopyUnique(target, old, folder, prefix);
   PendingPath pending(linked);
   if (::rename(linked.c_str(), backup.c_str()) != 0) {
     if (errno == EISDIR) throw RuntimeError(ErrorCode::kPathFileAccessError);

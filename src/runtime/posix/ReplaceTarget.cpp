@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <string>
 
+#include "runtime/FilePlacement.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/posix/LinkRule.h"
 
@@ -19,10 +20,6 @@ constexpr int kMostLinks = 40;
   throw RuntimeError(ErrorFromErrno(error_number, ErrorCode::kDeviceIoError));
 }
 
-std::filesystem::path Folder(const std::filesystem::path& path) {
-  return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-}
-
 // Where the link at path leads, as a path from the current directory.
 std::filesystem::path LinkTarget(const std::filesystem::path& path, const struct stat& link) {
   std::string text(static_cast<std::size_t>(link.st_size > 0 ? link.st_size : 4095) + 1, '\0');
@@ -30,12 +27,12 @@ std::filesystem::path LinkTarget(const std::filesystem::path& path, const struct
   if (length < 0) Fail(errno);
   text.resize(static_cast<std::size_t>(length));
   const std::filesystem::path target(text);
-  return target.is_absolute() ? target : Folder(path) / target;
+  return target.is_absolute() ? target : FolderOf(path) / target;
 }
 
 void RequireFollowable(const std::filesystem::path& path, const struct stat& link) {
   struct stat folder {};
-  if (::stat(Folder(path).c_str(), &folder) != 0) Fail(errno);
+  if (::stat(FolderOf(path).c_str(), &folder) != 0) Fail(errno);
   if (!MayFollowLink({link.st_uid, folder.st_uid, folder.st_mode, ::geteuid()})) Fail(EACCES);
 }
 
