@@ -7,17 +7,22 @@ namespace kavelorn::platform {
 
 std::vector<Keystroke> PastedKeys(std::string_view utf8) {
   std::vector<Keystroke> keys;
-  bool after_return = false;
+  PastedLineEnds line_ends;
   while (!utf8.empty()) {
     const Utf8Char next = DecodeUtf8(utf8);
     utf8.remove_prefix(next.length);
-    const bool line_feed = next.character == U'\n';
-    if (next.character == U'\r' || (line_feed && !after_return)) {
-      keys.push_back({keys::kEnter, true});
-    } else if (const auto code = Cp437FromUnicode(next.character); code && !line_feed) {
-      keys.push_back({keys::TypedCharacter(*code), true});
+    switch (line_ends.Take(next.character)) {
+      case PastedLineEnds::Kind::kEnter:
+        keys.push_back({keys::kEnter, true});
+        break;
+      case PastedLineEnds::Kind::kFollowed:
+        break;
+      case PastedLineEnds::Kind::kNone:
+        if (const auto code = Cp437FromUnicode(next.character)) {
+          keys.push_back({keys::TypedCharacter(*code), true});
+        }
+        break;
     }
-    after_return = next.character == U'\r';
   }
   return keys;
 }

@@ -14,8 +14,6 @@ namespace {
 using namespace keys;
 
 constexpr int kEscape = 27;
-constexpr int kReturn = '\r';
-constexpr int kLineFeed = '\n';
 // The marks a terminal sends around pasted text, after their Escape.
 constexpr std::string_view kPasteStart = "[200~";
 constexpr std::string_view kPasteEnd = "[201~";
@@ -59,11 +57,9 @@ void KeyDecoder::Feed(TerminalInput input, std::vector<Keystroke>& keys) {
 }
 
 bool KeyDecoder::PastedLineEnd(int character, std::vector<Keystroke>& keys) {
-  const bool follows_return = after_pasted_return_;
-  after_pasted_return_ = character == kReturn;
-  if (character != kReturn && character != kLineFeed) return false;
-  if (character == kReturn || !follows_return) Emit(kEnter, keys);
-  return true;
+  const PastedLineEnds::Kind kind = line_ends_.Take(static_cast<char32_t>(character));
+  if (kind == PastedLineEnds::Kind::kEnter) Emit(kEnter, keys);
+  return kind != PastedLineEnds::Kind::kNone;
 }
 
 void KeyDecoder::FeedFresh(TerminalInput input, std::vector<Keystroke>& keys) {
@@ -122,7 +118,7 @@ void KeyDecoder::FeedSequence(int character, std::vector<Keystroke>& keys) {
   if (!SequenceComplete(sequence)) return;
   if (sequence == kPasteStart || sequence == kPasteEnd) {
     pasting_ = sequence == kPasteStart;
-    after_pasted_return_ = false;
+    line_ends_.Reset();
   } else if (const auto key = KeyOf(SpellingKind::kSequence, sequence)) {
     Emit(*key, keys);
   }

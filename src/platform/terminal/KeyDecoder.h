@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Machine.h"
+#include "platform/PastedText.h"
 #include "platform/TypeAhead.h"
 
 namespace kavelorn::platform::terminal {
@@ -49,7 +50,7 @@ class KeyDecoder {
   std::vector<CodedKey> extra_codes_;
   std::string pending_;  // an escape sequence not yet complete, from its Escape on
   bool pasting_ = false;
-  bool after_pasted_return_ = false;
+  PastedLineEnds line_ends_;
 };
 
 }  // namespace kavelorn::platform::terminal
