@@ -2,16 +2,15 @@
 """A terminal that stops reading: the program, in the middle of the creation dialogue, draws
 until its output blocks; SIGTERM must still end it, with its temporary file removed, the old row
 file kept and the terminal's modes given back.   blocked_output.py PROGRAM FOLDER"""
-import fcntl
 import glob
 import os
-import pty
 import select
 import signal
-import struct
 import sys
 import termios
 import time
+
+from pty_helpers import set_size, start_in_pty
 
 program, folder = sys.argv[1], sys.argv[2]
 os.makedirs(folder, exist_ok=True)
@@ -20,23 +19,7 @@ OLD_ROWS = b' 1 \r\n01,02,03,04,05,06,07 \r\n 0 \r\n'
 with open('LOTTONR.FIL', 'wb') as f:
     f.write(OLD_ROWS)
 
-master, slave = pty.openpty()
-
-
-def size(rows):
-    fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack('HHHH', rows, 80, 0, 0))
-
-
-size(25)
-modes_before = termios.tcgetattr(slave)
-pid = os.fork()
-if pid == 0:
-    os.setsid()
-    fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
-    for descriptor in (0, 1, 2):
-        os.dup2(slave, descriptor)
-    os.environ['TERM'] = 'xterm-256color'
-    os.execv(program, [program])
+pid, master, slave, modes_before = start_in_pty(program, term='xterm-256color')
 
 shown = b''
 
@@ -75,7 +58,7 @@ if not glob.glob('.LOTTONR*'):
 
 # From here on nothing is read: every resize is a redraw, until the output blocks.
 for step in range(300):
-    size(25 + step % 2)
+    set_size(slave, 25 + step % 2)
     os.kill(pid, signal.SIGWINCH)
     time.sleep(0.002)
 time.sleep(0.5)

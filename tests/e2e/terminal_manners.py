@@ -4,16 +4,14 @@ without a sound device a wrong menu key rings the terminal's bell, once, and und
 nothing rings; after a field changed the cursor's shape, the last cursor style sent is the
 terminal's configured one (CSI 0 SP q), and the Meta mode is put back as it was saved.
    terminal_manners.py PROGRAM CASE"""
-import fcntl
 import os
-import pty
 import re
 import select
 import signal
-import struct
 import sys
-import termios
 import time
+
+from pty_helpers import start_in_pty
 
 program, case = sys.argv[1], sys.argv[2]
 
@@ -21,17 +19,7 @@ program, case = sys.argv[1], sys.argv[2]
 def run(arguments, keys_then_waits, environment):
     """Runs the program in a pty of 80x25; types keys, each after its text showed; then ends it
     with SIGTERM. Everything it wrote."""
-    master, slave = pty.openpty()
-    fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack('HHHH', 25, 80, 0, 0))
-    pid = os.fork()
-    if pid == 0:
-        os.setsid()
-        fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
-        for descriptor in (0, 1, 2):
-            os.dup2(slave, descriptor)
-        os.environ.update(environment)
-        os.environ['TERM'] = 'tmux-256color'
-        os.execv(program, [program] + arguments)
+    pid, master, slave, _ = start_in_pty(program, arguments, environment)
     os.close(slave)
     written = b''
 
