@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessRun.h"
 #include "app/Kavelorn.h"
+#include "app/RunToTheEnd.h"
 #include "platform/audio/WavFile.h"
 #include "platform/headless/HeadlessMachine.h"
 #ifdef _WIN32
@@ -216,7 +216,7 @@ int main(int argc, char** argv) {
   std::vector<std::filesystem::path> library_folders;
   if (command.library_dir) library_folders.push_back(*command.library_dir);
   app::Kavelorn program(headless.machine(), std::move(library_folders));
-  headless.WriteEnd(app::RunToTheEnd(program));
+  headless.WriteEnd(app::HowItEnded(app::RunToTheEnd(program)));
   std::cout.flush();
   if (command.wav_file &&
       !platform::audio::WriteWav(*command.wav_file, headless.speaker().sounds())) {

@@ -13,9 +13,8 @@
 
 #include "app/CommandLine.h"
 #include "app/CommandLineAnswer.h"
-#include "app/Kavelorn.h"
-#include "app/LibraryFolders.h"
 #include "app/Presentation.h"
+#include "app/RunToTheEnd.h"
 #include "platform/SilentSpeaker.h"
 #include "platform/audio/SdlSpeaker.h"
 #include "platform/posix/ProcessSignals.h"
@@ -27,7 +26,6 @@ namespace {
 
 using namespace kavelorn;
 
-constexpr int kFatalErrorStatus = 1;
 constexpr int kUsageError = 2;
 
 constexpr const char* kUsage =
@@ -46,27 +44,6 @@ constexpr const char* kUsage =
     "  -h, --help     visar den här texten\n"
     "      --version  visar programmets version\n";
 
-// Runs the program to its end on a machine; the exit status. give_back hands the screen back
-// before a fatal error is told on standard error.
-int RunProgram(platform::Machine& machine, const std::function<void()>& give_back) {
-  std::optional<runtime::RuntimeError> failure;
-  {
-    app::Kavelorn program(machine, app::RunningProgramLibraryFolders());
-    try {
-      failure = program.Run();
-      if (failure) program.ShowFatalReport(*failure);
-    } catch (const platform::MachineHalt& halt) {
-      // The program is gone, and with it any temporary file, before the screen is given back.
-      if (halt.signal() == platform::MachineHalt::kInputEnded) return 0;
-      return platform::posix::ProcessSignals::ExitStatus(halt.signal());
-    }
-  }
-  if (!failure) return 0;
-  give_back();
-  std::cerr << "kavelorn: " << failure->what() << '\n';
-  return kFatalErrorStatus;
-}
-
 int RunInTerminal(const std::filesystem::path& folder, platform::posix::ProcessSignals& signals,
                   bool quiet) {
   try {
@@ -76,7 +53,7 @@ int RunInTerminal(const std::filesystem::path& folder, platform::posix::ProcessS
           if (quiet) return std::make_unique<platform::SilentSpeaker>();
           return std::make_unique<platform::audio::SdlSpeaker>(std::move(ring_bell));
         });
-    return RunProgram(terminal.machine(), [&] { terminal.Close(); });
+    return app::RunToExitStatus(terminal.machine(), [&] { terminal.Close(); });
   } catch (const platform::terminal::TerminalError& problem) {
     std::cerr << "kavelorn: " << problem.what() << '\n';
     return 1;
@@ -93,7 +70,7 @@ int RunInWindow(const std::filesystem::path& folder, platform::posix::ProcessSig
           if (quiet) return std::make_unique<platform::SilentSpeaker>();
           return std::make_unique<platform::audio::SdlSpeaker>([] {});
         });
-    return RunProgram(window.machine(), [] {});
+    return app::RunToExitStatus(window.machine(), [] {});
   } catch (const platform::vga::FontError& problem) {
     std::cerr << "kavelorn: " << problem.what() << '\n';
     return 1;

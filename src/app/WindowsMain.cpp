@@ -1,14 +1,12 @@
 // kavelorn.exe: the program in this Windows console.
 #include <filesystem>
 #include <iostream>
-#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/CommandLineAnswer.h"
-#include "app/Kavelorn.h"
-#include "app/LibraryFolders.h"
+#include "app/RunToTheEnd.h"
 #include "platform/SilentSpeaker.h"
 #include "platform/windows/ConsoleControl.h"
 #include "platform/windows/ConsoleMachine.h"
@@ -18,7 +16,6 @@ namespace {
 
 using namespace kavelorn;
 
-constexpr int kFatalErrorStatus = 1;
 constexpr int kUsageError = 2;
 
 constexpr const char* kUsage =
@@ -31,25 +28,6 @@ constexpr const char* kUsage =
     "  -q, --quiet    inga ljud alls, inte heller konsolens klocka\n"
     "  -h, --help     visar den här texten\n"
     "      --version  visar programmets version\n";
-
-// Runs the program to its end in the console; the exit status.
-int RunProgram(platform::windows::ConsoleMachine& console) {
-  std::optional<runtime::RuntimeError> failure;
-  {
-    app::Kavelorn program(console.machine(), app::RunningProgramLibraryFolders());
-    try {
-      failure = program.Run();
-      if (failure) program.ShowFatalReport(*failure);
-    } catch (const platform::MachineHalt&) {
-      // The console is closing: the program is gone, and with it any temporary file.
-      return 0;
-    }
-  }
-  if (!failure) return 0;
-  console.Close();
-  std::cerr << "kavelorn: " << failure->what() << '\n';
-  return kFatalErrorStatus;
-}
 
 }  // namespace
 
@@ -84,7 +62,7 @@ int main(int argc, char** argv) {
           if (command.quiet) return std::make_unique<platform::SilentSpeaker>();
           return std::make_unique<platform::windows::WaveOutSpeaker>(std::move(ring_bell));
         });
-    const int status = RunProgram(console);
+    const int status = app::RunToExitStatus(console.machine(), [&] { console.Close(); });
     console.Close();
     control.Finished();
     return status;

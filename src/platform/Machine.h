@@ -105,11 +105,16 @@ struct Machine {
   Drives& drives;
 };
 
-// Thrown by a wait when the machine itself stops the program: the input ran out (headless) or a
-// termination signal arrived (terminal). It unwinds everything, so files are closed on the way.
+// Thrown by a wait when the machine itself stops the program: the input ran out (headless, or
+// the window or console was closed) or a termination signal arrived. It unwinds everything, so
+// files are closed on the way.
 class MachineHalt : public std::exception {
  public:
   static constexpr int kInputEnded = 0;
+  // The process's exit status after a halt: 0 when the input ended, else 128 plus the signal.
+  static constexpr int ExitStatus(int signal_number) {
+    return signal_number == kInputEnded ? 0 : 128 + signal_number;
+  }
   explicit MachineHalt(int signal_number) : signal_(signal_number) {}
   const char* what() const noexcept override { return "machine halted"; }
   // The signal that stopped the program, or kInputEnded.

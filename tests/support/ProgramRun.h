@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessRun.h"
 #include "app/Kavelorn.h"
+#include "app/RunToTheEnd.h"
 #include "support/HeadlessRun.h"
 
 namespace kavelorn::testing {
@@ -20,7 +20,7 @@ inline Outcome RunProgram(const std::filesystem::path& folder, std::string_view 
   std::vector<std::filesystem::path> library_folders;
   if (with_library) library_folders.emplace_back(KAVELORN_LIBRARY_DIR);
   app::Kavelorn program(test.machine(), std::move(library_folders));
-  test.headless.WriteEnd(app::RunToTheEnd(program));
+  test.headless.WriteEnd(app::HowItEnded(app::RunToTheEnd(program)));
   return {0, test.out.str(), ""};
 }
 

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "platform/EmergencyCleanup.h"
+#include "platform/Machine.h"
 
 namespace kavelorn::platform::posix {
 namespace {
@@ -33,7 +34,7 @@ void Wake() {
 
 [[noreturn]] void EmergencyExit() {
   emergency::CleanUp();
-  ::_exit(ProcessSignals::ExitStatus(g_terminate));
+  ::_exit(MachineHalt::ExitStatus(g_terminate));
 }
 
 void NoteTermination(int signal_number) {

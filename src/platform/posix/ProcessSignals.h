@@ -60,9 +60,6 @@ class ProcessSignals {
    private:
     sigset_t previous_mask_;
   };
-
-  // The exit status after a termination signal.
-  static constexpr int ExitStatus(int signal_number) { return 128 + signal_number; }
 };
 
 }  // namespace kavelorn::platform::posix
