@@ -12,20 +12,39 @@
 namespace kavelorn::platform::window {
 namespace {
 
-TEST(WindowMachineTest, TheWindowShowsTheRenderersFrameInItsBorder) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_RENDER_DRIVER", "software", 1);
+class WindowMachineTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+  }
+  static void TearDownTestSuite() {
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_RENDER_DRIVER");
+  }
+  // The one window there is; each test's window has an id of its own.
+  static SDL_Window* Shown() {
+    for (Uint32 id = 1; id < 64; ++id) {
+      if (SDL_Window* found = SDL_GetWindowFromID(id)) return found;
+    }
+    return nullptr;
+  }
+  static void Push(SDL_Event event) { SDL_PushEvent(&event); }
+
   posix::ProcessSignals signals;
   const vga::GlyphTable glyphs = vga::LoadVgaFont();
-  WindowMachine window(Drives::AllIn("/tmp"), signals, glyphs,
-                       [] { return std::make_unique<SilentSpeaker>(); });
+  WindowMachine window{Drives::AllIn("/tmp"), signals, glyphs,
+                       [] { return std::make_unique<SilentSpeaker>(); }};
+};
+
+TEST_F(WindowMachineTest, TheWindowShowsTheRenderersFrameInItsBorder) {
   for (std::size_t i = 0; i < window.cells.size(); ++i) {
     window.cells[i] = static_cast<std::uint16_t>((i % 256) | (i % 128) << 8);
   }
   window.cursor.visible = false;
   window.border = 4;
   window.Present();
-  SDL_Window* shown = SDL_GetWindowFromID(1);
+  SDL_Window* shown = Shown();
   ASSERT_NE(shown, nullptr);
   // A size that is no whole multiple of the picture: the rest is border.
   SDL_SetWindowSize(shown, 1000, 500);
@@ -58,8 +77,38 @@ TEST(WindowMachineTest, TheWindowShowsTheRenderersFrameInItsBorder) {
   }
   EXPECT_EQ(width, 1000);
   EXPECT_EQ(differing, 0) << width << "x" << height << " at scale " << scale;
-  unsetenv("SDL_VIDEODRIVER");
-  unsetenv("SDL_RENDER_DRIVER");
+}
+
+TEST_F(WindowMachineTest, ItsTitleAndSizes) {
+  SDL_Window* shown = Shown();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_STREQ(SDL_GetWindowTitle(shown), "KAVELORN");
+  int width = 0, height = 0;
+  SDL_GetWindowMinimumSize(shown, &width, &height);
+  EXPECT_EQ(width, vga::kFrameWidth);
+  EXPECT_EQ(height, vga::kFrameHeight);
+  SDL_GetWindowSize(shown, &width, &height);
+  EXPECT_TRUE(width == vga::kFrameWidth || width == 2 * vga::kFrameWidth) << width;
+  EXPECT_EQ(height * vga::kFrameWidth, width * vga::kFrameHeight) << "a whole multiple";
+}
+
+TEST_F(WindowMachineTest, TypedAheadItHoldsFifteenKeysAndClosingHaltsTheProgram) {
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  text.text.text[0] = 'a';
+  for (int key = 0; key < 20; ++key) Push(text);
+  int taken = 0;
+  while (window.PollKey()) ++taken;
+  EXPECT_EQ(taken, 15);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  Push(quit);
+  try {
+    window.PollKey();
+    ADD_FAILURE() << "the closed window went on";
+  } catch (const MachineHalt& halt) {
+    EXPECT_EQ(halt.signal(), MachineHalt::kInputEnded);
+  }
 }
 
 }  // namespace
