@@ -20,7 +20,7 @@
 #include <io.h>
 
 #include "platform/windows/ConsoleControl.h"
-#else
+#elif !defined(__EMSCRIPTEN__)
 #include "platform/posix/ProcessSignals.h"
 #endif
 #ifdef KAVELORN_PICTURES
@@ -183,9 +183,10 @@ int main(int argc, char** argv) {
   if (!script.error.empty()) return Usage(script.error);
 
     // A headless run never waits: a terminating signal removes what it was writing and ends it.
+    // (Under node the signals are node's own.)
 #ifdef _WIN32
   platform::windows::ConsoleControl control(platform::windows::ConsoleControl::Ending::kImmediate);
-#else
+#elif !defined(__EMSCRIPTEN__)
   platform::posix::ProcessSignals signals(platform::posix::ProcessSignals::Termination::kImmediate);
 #endif
   std::error_code error;

@@ -1,8 +1,11 @@
 #include "runtime/Numbers.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "runtime/RuntimeError.h"
 
@@ -100,15 +103,34 @@ NumberText Collect(std::string_view text) {
   return number;
 }
 
+// The value of the decimal digits (with a point and an exponent), and whether it lay beyond
+// the range of a double. Where the standard library lacks the floating-point from_chars, strtod
+// reads it; the C libraries of those systems read the point whatever the locale.
+struct Decimal {
+  double value = 0.0;
+  bool out_of_range = false;
+};
+
+Decimal ReadDecimal(const std::string& digits) {
+#ifdef __cpp_lib_to_chars
+  Decimal decimal;
+  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), decimal.value);
+  decimal.out_of_range = result.ec == std::errc::result_out_of_range;
+  return decimal;
+#else
+  errno = 0;
+  const double value = std::strtod(digits.c_str(), nullptr);
+  return {errno == ERANGE ? 0.0 : value, errno == ERANGE};
+#endif
+}
+
 }  // namespace
 
 double TextToNumber(std::string_view text) {
   const NumberText number = Collect(text);
   if (!number.any_digit) return 0.0;
-  double value = 0.0;
-  const char* first = number.digits.data();
-  const auto [end, error] = std::from_chars(first, first + number.digits.size(), value);
-  if (error == std::errc::result_out_of_range) {
+  const auto [value, out_of_range] = ReadDecimal(number.digits);
+  if (out_of_range) {
     if (number.magnitude > 0) throw RuntimeError(ErrorCode::kOverflow);
     return 0.0;
   }

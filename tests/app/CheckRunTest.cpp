@@ -74,7 +74,7 @@ class CheckRunTest : public ::testing::Test {
 constexpr const char* kClosingPrompt = "Hit <ENTER> för återgång till MENY";
 
 TEST_F(CheckRunTest, AMissingFileIsSaidOnRow24AndOnlyEnterGoesBack) {
-  KAVELORN_NOT_ON_WINDOWS("it runs kavelorn-headless through a POSIX shell");
+  KAVELORN_NEEDS_POSIX_PROCESSES("it runs kavelorn-headless through a POSIX shell");
   const auto snaps = testing::RunHeadless(folder.path, "--library-dir '" KAVELORN_LIBRARY_DIR "'",
                                           "2<snap>x<Esc><F1><snap><Enter><snap>");
   const auto shown = Snapshots(snaps.out);
@@ -205,8 +205,8 @@ TEST_F(CheckRunTest, PagesHold33JokerNumbersAndNumber34StartsTheNext) {
 }
 
 TEST_F(CheckRunTest, AFileThePlayerMayNotWriteIsCheckedAsWell) {
-#ifdef _WIN32
-  KAVELORN_NOT_ON_WINDOWS("it changes rights with chmod and runs as another user");
+#ifndef KAVELORN_POSIX_PROCESSES
+  KAVELORN_NEEDS_POSIX_PROCESSES("it changes rights with chmod and runs as another user");
 #else
   testing::WriteFile(folder.path / "LOTTONR.FIL", RowFile({"01,02,03,04,05,06,07 "}, {}));
   std::filesystem::permissions(folder.path / "LOTTONR.FIL",

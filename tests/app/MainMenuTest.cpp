@@ -77,7 +77,7 @@ TEST_F(MainMenuTest, TheFarewellStaysMoreThanThreeSecondsAndLeavesBlueBehind) {
 }
 
 TEST_F(MainMenuTest, AMissingLibraryIsReportedAndTheProgramGoesOnWithBlankScreens) {
-  KAVELORN_NOT_ON_WINDOWS("it runs kavelorn-headless through a POSIX shell");
+  KAVELORN_NEEDS_POSIX_PROCESSES("it runs kavelorn-headless through a POSIX shell");
   const auto run =
       testing::RunHeadless(folder.path, "--attrs --sound", "<snap><Right><snap>4<snap>x");
   const auto snaps = Snapshots(run.out);

@@ -32,7 +32,7 @@ constexpr const char* kStart = "1c";
 constexpr const char* kNoJokers = "0<Enter>";
 
 TEST_F(RowFileDialogueTest, TwoRowsAndOneJokerNumberGiveTheFileByteForByte) {
-  KAVELORN_NOT_ON_WINDOWS("it runs kavelorn-headless through a POSIX shell");
+  KAVELORN_NEEDS_POSIX_PROCESSES("it runs kavelorn-headless through a POSIX shell");
   const auto run = testing::RunHeadless(folder.path, "--library-dir '" KAVELORN_LIBRARY_DIR "'",
                                         std::string(kStart) +
                                             "2<Enter>03 08 11 15 23 34 35<Enter>j01 02 13 14 25 "

@@ -88,8 +88,8 @@ TEST_F(FilesTest, Errors) {
 }
 
 TEST_F(FilesTest, APermissionProblemIsPermissionDenied) {
-#ifdef _WIN32
-  KAVELORN_NOT_ON_WINDOWS("it changes rights with chmod and runs as another user");
+#ifndef KAVELORN_POSIX_PROCESSES
+  KAVELORN_NEEDS_POSIX_PROCESSES("it changes rights with chmod and runs as another user");
 #else
   const auto locked = folder.path / "locked";
   std::filesystem::create_directory(locked);

@@ -1,7 +1,8 @@
 // kavelorn-headless run as a separate program, the way outside checks use it.
 #pragma once
 
-#ifndef _WIN32
+#include "support/TestMachine.h"
+#ifdef KAVELORN_POSIX_PROCESSES
 #include <sys/wait.h>
 #endif
 
@@ -11,8 +12,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "support/TestMachine.h"
 
 namespace kavelorn::testing {
 
@@ -27,7 +26,7 @@ struct Outcome {
 inline Outcome RunHeadless(const std::filesystem::path& folder, const std::string& arguments,
                            const std::string& script, const std::string& runner = "") {
   std::ofstream(folder / "script.txt", std::ios::binary) << script;
-#ifdef _WIN32
+#ifndef KAVELORN_POSIX_PROCESSES
   static_cast<void>(arguments);
   static_cast<void>(runner);
   return {-1, "", ""};

@@ -85,9 +85,15 @@ inline void PrintTo(const Key& key, std::ostream* out) {
 }
 }  // namespace kavelorn::platform
 
-// For a test that cannot apply on Windows; the reason says why.
-#ifdef _WIN32
-#define KAVELORN_NOT_ON_WINDOWS(reason) GTEST_SKIP() << "not on Windows: " << (reason)
+// Whether the tests may start programs through a POSIX shell, change their user and fork: not
+// on Windows, nor under node.
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+#define KAVELORN_POSIX_PROCESSES 1
+#endif
+
+// For a test that needs POSIX processes; the reason says why it cannot apply without them.
+#ifdef KAVELORN_POSIX_PROCESSES
+#define KAVELORN_NEEDS_POSIX_PROCESSES(reason) static_cast<void>(reason)
 #else
-#define KAVELORN_NOT_ON_WINDOWS(reason) static_cast<void>(reason)
+#define KAVELORN_NEEDS_POSIX_PROCESSES(reason) GTEST_SKIP() << "not on this system: " << (reason)
 #endif

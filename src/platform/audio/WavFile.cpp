@@ -27,7 +27,8 @@ std::vector<std::int16_t> RenderSounds(const std::vector<SoundEvent>& events, in
   SquareWave wave(sample_rate_hz);
   std::int64_t done = 0;
   const auto render_to = [&](std::int64_t sample) {
-    wave.Render(std::span(samples).subspan(done, sample - done));
+    wave.Render(std::span(samples).subspan(static_cast<std::size_t>(done),
+                                           static_cast<std::size_t>(sample - done)));
     done = sample;
   };
   for (const auto& event : events) {
