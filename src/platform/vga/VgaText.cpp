@@ -51,6 +51,11 @@ std::optional<Clock::Duration> WakeFor(const Screen& screen, Clock::Duration now
   return until && *until < next ? until : next;
 }
 
+PictureState PictureOf(const Screen& screen, Clock::Duration since_start) {
+  return {screen.cells, screen.cursor, screen.border,
+          Blinks(screen) ? BlinkPhaseAt(since_start) : BlinkPhase{}};
+}
+
 void RenderFrame(const GlyphTable& glyphs, const Screen& screen, BlinkPhase phase,
                  std::span<Pixel> frame) {
   for (int row = 0; row < Screen::kRows; ++row) {

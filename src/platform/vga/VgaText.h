@@ -68,6 +68,17 @@ struct CursorLines {
 [[nodiscard]] std::optional<Clock::Duration> WakeFor(const Screen& screen, Clock::Duration now,
                                                      std::optional<Clock::Duration> until);
 
+// What a picture is drawn from: the cells, the cursor, the border, and the blink phase while
+// the picture blinks. A presentation draws anew when it changes.
+struct PictureState {
+  Screen::CellMemory cells{};
+  Cursor cursor;
+  std::uint8_t border = 0;
+  BlinkPhase phase;
+  friend bool operator==(const PictureState&, const PictureState&) = default;
+};
+[[nodiscard]] PictureState PictureOf(const Screen& screen, Clock::Duration since_start);
+
 // Draws the whole screen into frame (kFramePixels, row by row).
 void RenderFrame(const GlyphTable& glyphs, const Screen& screen, BlinkPhase phase,
                  std::span<Pixel> frame);

@@ -168,11 +168,7 @@ void WindowMachine::SetIcon() {
   SDL_FreeSurface(icon);
 }
 
-WindowMachine::Shown WindowMachine::Showing() {
-  return {cells, cursor, border, vga::Blinks(*this) ? vga::BlinkPhaseAt(Now()) : vga::BlinkPhase{}};
-}
-
-void WindowMachine::Draw(const Shown& shown) {
+void WindowMachine::Draw(const vga::PictureState& shown) {
   vga::RenderFrame(glyphs_, *this, shown.phase, frame_);
   SDL_UpdateTexture(texture_, nullptr, frame_.data(),
                     vga::kFrameWidth * static_cast<int>(sizeof(vga::Pixel)));
@@ -184,7 +180,7 @@ void WindowMachine::Draw(const Shown& shown) {
 }
 
 void WindowMachine::Present() {
-  const Shown now = Showing();
+  const vga::PictureState now = vga::PictureOf(*this, Now());
   if (shown_ != now) Draw(now);
 }
 

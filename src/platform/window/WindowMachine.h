@@ -56,22 +56,12 @@ class WindowMachine : public Screen, public Keyboard, public Clock {
   void SleepUntil(Duration moment) override;
 
  private:
-  // What the picture was made of when it was last drawn.
-  struct Shown {
-    CellMemory cells{};
-    Cursor cursor;
-    std::uint8_t border = 0;
-    vga::BlinkPhase phase;
-    friend bool operator==(const Shown&, const Shown&) = default;
-  };
-
   // Waits for events or a signal until the moment (none: without end), drawing the blink
   // phases meanwhile, then takes them in.
   void Wait(std::optional<Duration> until);
   void Take(const SDL_Event& event, std::vector<Keystroke>& keys);
   void AnswerSignals();
-  Shown Showing();
-  void Draw(const Shown& shown);
+  void Draw(const vga::PictureState& shown);
   void SetIcon();
   // Closes the window and the video; later calls do nothing.
   void Release();
@@ -100,7 +90,7 @@ class WindowMachine : public Screen, public Keyboard, public Clock {
   Uint32 signal_event_ = 0;
   std::unique_ptr<SignalWaker> waker_;
   std::vector<vga::Pixel> frame_ = std::vector<vga::Pixel>(vga::kFramePixels);
-  std::optional<Shown> shown_;  // none: the window must be drawn anew
+  std::optional<vga::PictureState> shown_;  // none: the window must be drawn anew
   bool fullscreen_ = false;
   bool closed_ = false;
   WindowKeys keys_;

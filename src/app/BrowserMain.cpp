@@ -1,0 +1,58 @@
+// kavelorn in a web page: the program on the page's canvas, with the row file in the browser's
+// storage. The page has put the drives folder, the glyph table and any upload in place before
+// this starts.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/Kavelorn.h"
+#include "app/RowFileCheck.h"
+#include "app/RunToTheEnd.h"
+#include "platform/browser/BrowserMachine.h"
+#include "platform/browser/PageCalls.h"
+#include "platform/vga/GlyphFile.h"
+
+namespace {
+
+using namespace kavelorn;
+
+// Where the page keeps things: the drives folder in the browser's storage, the program's own
+// files, and an uploaded row file until it is judged.
+constexpr const char* kDrivesFolder = "/kavelorn";
+constexpr const char* kProgramFolder = "/program";
+constexpr const char* kGlyphFile = "/program/vga-glyphs.bin";
+constexpr const char* kUploadFolder = "/upload";
+
+std::optional<platform::vga::GlyphTable> ReadGlyphs() {
+  std::ifstream in(kGlyphFile, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return platform::vga::GlyphsFromFileBytes(bytes.str());
+}
+
+}  // namespace
+
+int main() {
+  // The file system's own starts at 0777, which would leave new files unreadable.
+  ::umask(022);
+  std::error_code error;
+  std::filesystem::current_path(kDrivesFolder, error);
+  const auto glyphs = ReadGlyphs();
+  if (!glyphs) {
+    std::cerr << "kavelorn: the glyph table " << kGlyphFile << " is missing or damaged\n";
+    kavelorn_page_ended("fatal error");
+    return 1;
+  }
+  platform::browser::BrowserMachine page(platform::Drives::AllIn(kDrivesFolder), *glyphs,
+                                         kUploadFolder, app::RowFileProblem);
+  app::RunEnd end;
+  {
+    app::Kavelorn program(page.machine(), {kProgramFolder});
+    end = app::RunToTheEnd(program);
+  }
+  kavelorn_page_ended(std::string(app::HowItEnded(end)).c_str());
+  return end.failure ? 1 : 0;
+}

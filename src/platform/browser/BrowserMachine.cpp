@@ -1,0 +1,136 @@
+#include "platform/browser/BrowserMachine.h"
+
+#include <cstdlib>
+#include <memory>
+#include <system_error>
+
+#include "platform/PastedText.h"
+#include "platform/browser/BrowserKeys.h"
+#include "platform/browser/PageCalls.h"
+#include "platform/browser/PageEvents.h"
+
+namespace kavelorn::platform::browser {
+namespace {
+
+constexpr const char* kRowFile = "LOTTONR.FIL";
+constexpr const char* kBackupFile = "LOTTONR.BAK";
+// Beside the row file, so that putting it in place is one rename.
+constexpr const char* kArrivingFile = ".LOTTONR.FIL.upload";
+constexpr double kWithoutEnd = -1;
+
+// The RGBA bytes a canvas takes, from the renderer's 0xAARRGGBB.
+void ToRgba(const std::vector<vga::Pixel>& frame, std::vector<std::uint8_t>& rgba) {
+  for (std::size_t i = 0; i < frame.size(); ++i) {
+    const vga::Pixel pixel = frame[i];
+    rgba[4 * i] = static_cast<std::uint8_t>(pixel >> 16);
+    rgba[4 * i + 1] = static_cast<std::uint8_t>(pixel >> 8);
+    rgba[4 * i + 2] = static_cast<std::uint8_t>(pixel);
+    rgba[4 * i + 3] = 0xFF;
+  }
+}
+
+}  // namespace
+
+BrowserMachine::BrowserMachine(Drives drives, vga::GlyphTable glyphs,
+                               std::filesystem::path upload_folder, RowFileJudge judge)
+    : glyphs_(glyphs),
+      upload_folder_(std::move(upload_folder)),
+      judge_(std::move(judge)),
+      speaker_(*this),
+      drives_(std::move(drives)),
+      machine_{*this, *this, *this, speaker_, drives_} {}
+
+void BrowserMachine::Present() {
+  const vga::PictureState now = vga::PictureOf(*this, Now());
+  if (shown_ == now) return;
+  vga::RenderFrame(glyphs_, *this, now.phase, frame_);
+  ToRgba(frame_, rgba_);
+  kavelorn_page_show(rgba_.data(), vga::BorderColour(now.border) & 0xFFFFFF);
+  shown_ = now;
+}
+
+Key BrowserMachine::WaitKey() {
+  for (;;) {
+    if (const auto key = typed_.Take()) return *key;
+    Wait(std::nullopt);
+  }
+}
+
+std::optional<Key> BrowserMachine::PollKey() {
+  Present();
+  TakeEvents();
+  return typed_.Take();
+}
+
+double BrowserMachine::SecondsSinceMidnight() {
+  return time_.SecondsSinceMidnight();
+}
+
+Clock::Duration BrowserMachine::Now() {
+  return time_.Now();
+}
+
+void BrowserMachine::SleepUntil(Duration moment) {
+  while (Now() < moment) Wait(moment);
+  Present();
+}
+
+void BrowserMachine::Wait(std::optional<Duration> until) {
+  Present();
+  const Duration now = Now();
+  const std::optional<Duration> wake = vga::WakeFor(*this, now, until);
+  kavelorn_page_wait(wake ? static_cast<double>((*wake - now).count()) / 1000.0 : kWithoutEnd);
+  TakeEvents();
+  Present();
+}
+
+void BrowserMachine::TakeEvents() {
+  std::vector<Keystroke> keys;
+  while (char* message = kavelorn_page_take_event()) {
+    const std::unique_ptr<char, decltype(&std::free)> owned(message, &std::free);
+    const auto event = ParsePageEvent(message);
+    if (!event) continue;
+    switch (event->kind) {
+      case PageEvent::Kind::kKey:
+        if (const auto key = PcKeyFor(event->key)) keys.push_back({*key});
+        break;
+      case PageEvent::Kind::kPaste: {
+        const std::vector<Keystroke> pasted = PastedKeys(event->text);
+        keys.insert(keys.end(), pasted.begin(), pasted.end());
+        break;
+      }
+      case PageEvent::Kind::kUpload:
+        TakeUpload();
+        break;
+    }
+  }
+  // One bell for a burst of keys that did not fit, as the PC's keyboard gave.
+  if (typed_.Add(keys)) speaker_.Bell();
+}
+
+void BrowserMachine::TakeUpload() {
+  if (const auto problem = judge_(upload_folder_)) {
+    kavelorn_page_upload_answer((*problem + " Radfilen är oförändrad.").c_str(), 0);
+    return;
+  }
+  const std::filesystem::path folder = drives_.CurrentDirectory();
+  std::error_code error;
+  std::filesystem::copy_file(upload_folder_ / kRowFile, folder / kArrivingFile,
+                             std::filesystem::copy_options::overwrite_existing, error);
+  const bool had_one = !error && std::filesystem::exists(folder / kRowFile, error);
+  if (had_one) {
+    std::filesystem::copy_file(folder / kRowFile, folder / kBackupFile,
+                               std::filesystem::copy_options::overwrite_existing, error);
+  }
+  if (!error) std::filesystem::rename(folder / kArrivingFile, folder / kRowFile, error);
+  if (error) {
+    std::filesystem::remove(folder / kArrivingFile, error);
+    kavelorn_page_upload_answer("Radfilen kunde inte sparas. Radfilen är oförändrad.", 0);
+    return;
+  }
+  kavelorn_page_upload_answer(
+      had_one ? "Radfilen är inläst. Den förra finns kvar som LOTTONR.BAK." : "Radfilen är inläst.",
+      1);
+}
+
+}  // namespace kavelorn::platform::browser

@@ -1,0 +1,63 @@
+// The web page: the PC's VGA text mode on a canvas, drawn by the same renderer as the window,
+// keys and pasted text from the page, the sound through WebAudio, and the drives folder in the
+// browser's own storage. Every wait suspends the program and gives the page its turn; the page
+// only queues what happens meanwhile, which the next wait takes in.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Machine.h"
+#include "platform/SystemTime.h"
+#include "platform/TypeAhead.h"
+#include "platform/browser/BrowserSpeaker.h"
+#include "platform/vga/VgaText.h"
+
+namespace kavelorn::platform::browser {
+
+// What is wrong with the row file in a folder, for the player; nothing when it may be taken.
+using RowFileJudge = std::function<std::optional<std::string>(const std::filesystem::path& folder)>;
+
+class BrowserMachine : public Screen, public Keyboard, public Clock {
+ public:
+  // An uploaded row file arrives in upload_folder; judge says whether it may replace the one in
+  // the current directory.
+  BrowserMachine(Drives drives, vga::GlyphTable glyphs, std::filesystem::path upload_folder,
+                 RowFileJudge judge);
+  BrowserMachine(const BrowserMachine&) = delete;
+  BrowserMachine& operator=(const BrowserMachine&) = delete;
+
+  Machine& machine() { return machine_; }
+
+  void Present() override;
+  Key WaitKey() override;
+  std::optional<Key> PollKey() override;
+  double SecondsSinceMidnight() override;
+  Duration Now() override;
+  void SleepUntil(Duration moment) override;
+
+ private:
+  // Gives the page its turn until the moment (none: until it queues something), showing the
+  // blink phases meanwhile, then takes in what it queued.
+  void Wait(std::optional<Duration> until);
+  void TakeEvents();
+  // The uploaded row file: judged, and put in place of the row file when it may be.
+  void TakeUpload();
+
+  SystemTime time_;
+  vga::GlyphTable glyphs_;
+  std::filesystem::path upload_folder_;
+  RowFileJudge judge_;
+  BrowserSpeaker speaker_;
+  std::vector<vga::Pixel> frame_ = std::vector<vga::Pixel>(vga::kFramePixels);
+  std::vector<std::uint8_t> rgba_ = std::vector<std::uint8_t>(vga::kFramePixels * 4);
+  std::optional<vga::PictureState> shown_;
+  TypeAhead typed_;
+  Drives drives_;
+  Machine machine_;
+};
+
+}  // namespace kavelorn::platform::browser

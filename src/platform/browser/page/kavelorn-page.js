@@ -1,0 +1,294 @@
+'use strict';
+// The page around the program: the canvas at a whole multiple of the VGA picture, the keys and
+// pasted text queued for the program's next wait, the tones on the audio clock, and the drives
+// folder in the browser's storage (IndexedDB), loaded before the program starts and saved after
+// every change. While the program is suspended nothing here calls into it: events are queued,
+// and the waiting program is woken.
+(function () {
+  const WIDTH = 720;
+  const HEIGHT = 400;
+  const BORDER = 8;  // the border around the picture, in the picture's pixels
+  const DRIVES = '/kavelorn';
+  const UPLOAD = '/upload/LOTTONR.FIL';
+  const LARGEST_UPLOAD = 4 << 20;  // far beyond the largest row file the program writes
+  const SEPARATOR = '\x1f';
+  const LEAD = 0.05;  // seconds between the program's clock and the audio clock
+  const EDGE = 0.002;  // the soft edge of a tone, in seconds
+  const VOLUME = 0.08;
+  const TONES_KEPT = 1000;
+
+  const canvas = document.getElementById('skarm');
+  const frame = document.getElementById('ram');
+  const message = document.getElementById('besked');
+  const soundButton = document.getElementById('ljud');
+  const drawing = canvas.getContext('2d', { alpha: false });
+  const picture = drawing.createImageData(WIDTH, HEIGHT);
+
+  // What the page shows of itself, for the player and for tests.
+  const state = { waiting: false, waits: 0, frames: 0, saves: 0, tones: [], ended: null,
+    upload: null };
+  window.kavelorn = state;
+
+  const events = [];
+  let wake = null;
+  let wakeTimer = null;
+
+  function say(text) {
+    message.textContent = text;
+  }
+
+  function queue(event) {
+    events.push(event);
+    if (wake) wake();
+  }
+
+  // The picture at the largest whole multiple of its device pixels that fits the window.
+  function fit() {
+    const ratio = window.devicePixelRatio || 1;
+    const room = Math.min((window.innerWidth - 24) / (WIDTH + 2 * BORDER),
+      (window.innerHeight - 150) / (HEIGHT + 2 * BORDER));
+    const scale = Math.max(1, Math.floor(room * ratio));
+    canvas.style.width = `${(WIDTH * scale) / ratio}px`;
+    canvas.style.height = `${(HEIGHT * scale) / ratio}px`;
+    frame.style.padding = `${(BORDER * scale) / ratio}px`;
+  }
+  window.addEventListener('resize', fit);
+  fit();
+
+  // --- keys and pasted text
+  function modifiers(event) {
+    return (event.ctrlKey ? 'c' : '') + (event.altKey ? 'a' : '') + (event.shiftKey ? 's' : '') +
+      (event.getModifierState('AltGraph') ? 'g' : '') +
+      (event.getModifierState('NumLock') ? 'n' : '');
+  }
+  // The browser answers these with a paste event, which brings the clipboard's text.
+  function pastes(event) {
+    return (event.shiftKey && !event.ctrlKey && event.code === 'Insert') ||
+      (event.ctrlKey && event.shiftKey && event.code === 'KeyV');
+  }
+  canvas.addEventListener('keydown', (event) => {
+    startSound();
+    if (event.isComposing) return;
+    if (!pastes(event)) event.preventDefault();
+    queue(['key', event.code, event.key, modifiers(event)].join(SEPARATOR));
+  });
+  canvas.addEventListener('paste', (event) => {
+    event.preventDefault();
+    const text = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
+    if (text) queue(`paste${SEPARATOR}${text}`);
+  });
+  canvas.addEventListener('pointerdown', () => canvas.focus());
+
+  // --- sound: each tone at its moment on the program's clock, mapped onto the audio clock
+  let audio = null;
+  let volume = null;
+  let offset = null;
+  let sounding = null;
+  let muted = false;
+  function startSound() {
+    if (!audio) {
+      const Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return;
+      audio = new Context();
+      volume = audio.createGain();
+      volume.gain.value = muted ? 0 : VOLUME;
+      volume.connect(audio.destination);
+    }
+    if (audio.state === 'suspended') audio.resume();
+  }
+  function tone(at, frequency, milliseconds) {
+    const logged = { at, frequency, milliseconds, start: null };
+    state.tones.push(logged);
+    if (state.tones.length > TONES_KEPT) state.tones.shift();
+    if (!audio || audio.state !== 'running') return;
+    const seconds = at / 1000;
+    // Anchored at the first tone, and again whenever the audio clock has run ahead.
+    if (offset === null || seconds + offset < audio.currentTime) {
+      offset = audio.currentTime + LEAD - seconds;
+    }
+    const start = seconds + offset;
+    const end = start + milliseconds / 1000;
+    // A new tone replaces the one sounding, as on the PC's loudspeaker.
+    if (sounding && sounding.end > start) {
+      sounding.envelope.gain.cancelScheduledValues(start);
+      sounding.envelope.gain.setValueAtTime(1, start);
+      sounding.envelope.gain.linearRampToValueAtTime(0, start + EDGE);
+      sounding.oscillator.stop(start + EDGE);
+    }
+    const oscillator = audio.createOscillator();
+    oscillator.type = 'square';
+    oscillator.frequency.value = frequency;
+    const envelope = audio.createGain();
+    envelope.gain.setValueAtTime(0, start);
+    envelope.gain.linearRampToValueAtTime(1, start + EDGE);
+    envelope.gain.setValueAtTime(1, Math.max(start + EDGE, end - EDGE));
+    envelope.gain.linearRampToValueAtTime(0, end);
+    oscillator.connect(envelope).connect(volume);
+    oscillator.start(start);
+    oscillator.stop(end);
+    sounding = { oscillator, envelope, end };
+    logged.start = start;
+  }
+  soundButton.addEventListener('click', () => {
+    muted = !muted;
+    if (volume) volume.gain.value = muted ? 0 : VOLUME;
+    soundButton.setAttribute('aria-pressed', String(muted));
+    soundButton.textContent = muted ? 'Sätt på ljudet' : 'Stäng av ljudet';
+    canvas.focus();
+  });
+
+  // --- the drives folder in the browser's storage: one save at a time, and one more after it
+  // when something changed meanwhile
+  let saving = false;
+  let saveAgain = false;
+  let saveAsked = false;
+  function save() {
+    saveAsked = false;
+    if (saving) {
+      saveAgain = true;
+      return;
+    }
+    saving = true;
+    FS.syncfs(false, (error) => {
+      saving = false;
+      if (saveAgain) {
+        saveAgain = false;
+        save();
+        return;
+      }
+      if (error) say('Radfilen kunde inte sparas i webbläsaren.');
+      state.saves += 1;
+    });
+  }
+  // Asked for while the program works; begun once it waits, when its files stand still.
+  function askSave() {
+    if (saveAsked) return;
+    saveAsked = true;
+    setTimeout(save, 0);
+  }
+  function watchSaves() {
+    const ours = (path) => path.startsWith(`${DRIVES}/`);
+    let written = false;
+    FS.trackingDelegate.onWriteToFile = (path) => { if (ours(path)) written = true; };
+    FS.trackingDelegate.onCloseFile = (path) => {
+      if (ours(path) && written) {
+        written = false;
+        askSave();
+      }
+    };
+    FS.trackingDelegate.onMovePath = (from, to) => { if (ours(from) || ours(to)) askSave(); };
+    FS.trackingDelegate.onDeletePath = (path) => { if (ours(path)) askSave(); };
+  }
+
+  // --- download and upload of the row file
+  let running = false;
+  function download(name) {
+    let bytes;
+    try {
+      bytes = FS.readFile(`${DRIVES}/${name}`);
+    } catch (error) {
+      say(`Det finns ingen ${name} ännu.`);
+      return;
+    }
+    const address = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    const link = document.createElement('a');
+    link.href = address;
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(address), 60000);
+  }
+  document.getElementById('ladda-ner').addEventListener('click', () => download('LOTTONR.FIL'));
+  document.getElementById('ladda-ner-bak').addEventListener('click', () => download('LOTTONR.BAK'));
+  const upload = document.getElementById('ladda-upp');
+  upload.addEventListener('change', async () => {
+    const file = upload.files[0];
+    upload.value = '';
+    if (!file) return;
+    if (!running) {
+      say('Programmet körs inte; ladda om sidan.');
+      return;
+    }
+    if (file.size > LARGEST_UPLOAD) {
+      say('Filen är för stor för att vara en radfil. Radfilen är oförändrad.');
+      return;
+    }
+    FS.writeFile(UPLOAD, new Uint8Array(await file.arrayBuffer()));
+    say('Radfilen läses …');
+    queue('upload');
+    canvas.focus();
+  });
+
+  // --- the program's calls (kavelorn-library.js)
+  const page = {
+    show(rgba, border) {
+      picture.data.set(rgba);
+      drawing.putImageData(picture, 0, 0);
+      frame.style.background = `#${border.toString(16).padStart(6, '0')}`;
+      state.frames += 1;
+    },
+    wait(milliseconds, wakeUp) {
+      if (events.length > 0) {
+        wakeUp();
+        return;
+      }
+      state.waiting = true;
+      state.waits += 1;
+      wake = () => {
+        wake = null;
+        clearTimeout(wakeTimer);
+        state.waiting = false;
+        wakeUp();
+      };
+      if (milliseconds >= 0) wakeTimer = setTimeout(wake, milliseconds);
+    },
+    takeEvent() {
+      return events.shift();
+    },
+    tone,
+    uploadAnswer(text, taken) {
+      state.upload = { text, taken };
+      say(text);
+    },
+    ended(how) {
+      running = false;
+      state.ended = how;
+      say(how === 'fatal error' ? 'Programmet avbröts av ett fel. Ladda om sidan för att börja om.'
+        : 'Programmet har avslutats. Ladda om sidan för att börja om.');
+    },
+  };
+
+  window.Module = {
+    kavelornPage: page,
+    preRun: [() => {
+      FS.mkdir(DRIVES);
+      FS.mount(IDBFS, {}, DRIVES);
+      FS.mkdir('/upload');
+      addRunDependency('kavelorn-storage');
+      FS.syncfs(true, (error) => {
+        if (error) say('Webbläsarens lagring gick inte att läsa; radfilen sparas inte.');
+        else watchSaves();
+        removeRunDependency('kavelorn-storage');
+      });
+      addRunDependency('kavelorn-glyphs');
+      fetch('vga-glyphs.bin')
+        .then((answer) => {
+          if (!answer.ok) throw new Error(answer.statusText);
+          return answer.arrayBuffer();
+        })
+        .then((bytes) => {
+          FS.mkdirTree('/program');
+          FS.writeFile('/program/vga-glyphs.bin', new Uint8Array(bytes));
+        })
+        .catch(() => say('Typsnittet vga-glyphs.bin gick inte att hämta.'))
+        .finally(() => removeRunDependency('kavelorn-glyphs'));
+    }],
+    onRuntimeInitialized() {
+      running = true;
+      canvas.focus();
+    },
+    print: (text) => console.log(text),
+    printErr: (text) => console.error(text),
+  };
+}());
