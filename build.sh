@@ -3,7 +3,8 @@
 #   ./build.sh run    builds the program and starts it in this terminal
 #   ./build.sh test   builds everything and runs every test (unit, headless, terminal, window,
 #                     sanitizers, a short fuzzing run, the Debian package and its lint, the
-#                     Windows build under wine and its packages)
+#                     Windows build under wine and its packages, the web page under node and
+#                     in headless Chromium)
 # Both first install the Debian packages they need (as root), or name them (otherwise).
 set -euo pipefail
 # The program runs in the folder the command was called from, so its row file lands there.
@@ -33,6 +34,16 @@ case ${1:-} in
     scripts/ensure-packages.sh --tests
     configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     (cd build && ctest --output-on-failure -j "$jobs")
+    # The web page, compiled with emscripten; its screen library and glyph table come from the
+    # Linux build. Its unit tests and the corpus run under node, the page in headless Chromium.
+    export NODE_PATH=/usr/share/nodejs
+    emcmake cmake -S . -B build-web -DKAVELORN_WERROR="$werror" -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node \
+      -DKAVELORN_SCREEN_LIBRARY="$PWD/build/KAVELORN.QSL" \
+      -DKAVELORN_GLYPHS="$PWD/build/vga-glyphs.bin" >/dev/null
+    cmake --build build-web -j "$jobs"
+    (cd build-web && ctest --output-on-failure -j "$jobs")
+    tests/e2e/browser_test.py build/kavelorn-headless build build-web
     # Windows, cross-compiled; its screen library comes from the Linux build.
     configure_and_build build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
       -DCMAKE_BUILD_TYPE=Release -DKAVELORN_SCREEN_LIBRARY="$PWD/build/KAVELORN.QSL"

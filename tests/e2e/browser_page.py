@@ -112,7 +112,7 @@ class Browser:
 
     def open(self, address):
         self.call("Page.navigate", url=address)
-        if not self.until("window.kavelorn && kavelorn.waiting", 30):
+        if not self.until("window.kavelorn && kavelorn.waitingForKey", 30):
             raise RuntimeError(f"the program did not start at {address}")
 
     def key(self, code, key, text="", modifiers=0, key_code=0):

@@ -143,7 +143,7 @@ TEST(Tone, FrequencyAndLengthLimits) {
   Sound sound(test.machine());
   for (const auto& [frequency, ticks] :
        {std::pair{36.9, 1.0}, {32768.0, 1.0}, {440.0, -1.0}, {440.0, 65536.0}}) {
-    EXPECT_EQ(testing::RuntimeErrorOf([&] { sound.Tone(frequency, ticks); }),
+    EXPECT_EQ(testing::RuntimeErrorOf([&, f = frequency, t = ticks] { sound.Tone(f, t); }),
               ErrorCode::kIllegalFunctionCall)
         << frequency << " Hz, " << ticks << " ticks";
   }

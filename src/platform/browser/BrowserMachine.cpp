@@ -52,7 +52,7 @@ void BrowserMachine::Present() {
 Key BrowserMachine::WaitKey() {
   for (;;) {
     if (const auto key = typed_.Take()) return *key;
-    Wait(std::nullopt);
+    Wait(std::nullopt, true);
   }
 }
 
@@ -71,15 +71,16 @@ Clock::Duration BrowserMachine::Now() {
 }
 
 void BrowserMachine::SleepUntil(Duration moment) {
-  while (Now() < moment) Wait(moment);
+  while (Now() < moment) Wait(moment, false);
   Present();
 }
 
-void BrowserMachine::Wait(std::optional<Duration> until) {
+void BrowserMachine::Wait(std::optional<Duration> until, bool for_key) {
   Present();
   const Duration now = Now();
   const std::optional<Duration> wake = vga::WakeFor(*this, now, until);
-  kavelorn_page_wait(wake ? static_cast<double>((*wake - now).count()) / 1000.0 : kWithoutEnd);
+  kavelorn_page_wait(wake ? static_cast<double>((*wake - now).count()) / 1000.0 : kWithoutEnd,
+                    for_key ? 1 : 0);
   TakeEvents();
   Present();
 }

@@ -42,7 +42,7 @@ class BrowserMachine : public Screen, public Keyboard, public Clock {
  private:
   // Gives the page its turn until the moment (none: until it queues something), showing the
   // blink phases meanwhile, then takes in what it queued.
-  void Wait(std::optional<Duration> until);
+  void Wait(std::optional<Duration> until, bool for_key);
   void TakeEvents();
   // The uploaded row file: judged, and put in place of the row file when it may be.
   void TakeUpload();

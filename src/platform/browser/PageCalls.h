@@ -8,8 +8,8 @@ extern "C" {
 // Shows a 720x400 frame of RGBA bytes and the border colour (0xRRGGBB).
 void kavelorn_page_show(const std::uint8_t* rgba, std::uint32_t border);
 // Suspends the program until the page queues an event, or for the milliseconds (-1: without
-// end).
-void kavelorn_page_wait(double milliseconds);
+// end); for_key tells whether it waits for a key, or sleeps.
+void kavelorn_page_wait(double milliseconds, int for_key);
 // The oldest event the page queued, as a message to free; null when there is none.
 char* kavelorn_page_take_event();
 // A square-wave tone at the program's clock time (milliseconds since it started).

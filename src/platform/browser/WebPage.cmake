@@ -1,9 +1,10 @@
 # The web build's programs: the page, and kavelorn-headless for node.
 
 # kavelorn-headless for node, on the real file system: the same scripts give the same output.
+# Its WebAssembly is compiled as it starts, so node needs no option to run it.
 add_executable(kavelorn-headless app/HeadlessMain.cpp)
 target_link_libraries(kavelorn-headless PRIVATE kavelorn_app kavelorn_headless kavelorn_sound)
-target_link_options(kavelorn-headless PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1
+target_link_options(kavelorn-headless PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0 -sEXIT_RUNTIME=1
   -sALLOW_MEMORY_GROWTH=1)
 
 # The page: kavelorn.js and kavelorn.wasm with the screen library inside, beside index.html,
@@ -18,7 +19,7 @@ target_link_libraries(kavelorn PRIVATE kavelorn_app kavelorn_browser)
 target_link_options(kavelorn PRIVATE -sENVIRONMENT=web -sASYNCIFY=1
   "-sASYNCIFY_IMPORTS=['kavelorn_page_wait']" -sASYNCIFY_STACK_SIZE=65536
   -sFORCE_FILESYSTEM=1 -sFS_DEBUG=1 -lidbfs.js -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1
-  --js-library ${page_library}
+  -Os --js-library ${page_library}
   --embed-file ${KAVELORN_SCREEN_LIBRARY}@/program/KAVELORN.QSL)
 set_target_properties(kavelorn PROPERTIES LINK_DEPENDS "${page_library};${KAVELORN_SCREEN_LIBRARY}")
 foreach(file index.html kavelorn-page.js)

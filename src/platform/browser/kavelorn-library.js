@@ -5,9 +5,9 @@ mergeInto(LibraryManager.library, {
   kavelorn_page_show: function (rgba, border) {
     Module.kavelornPage.show(HEAPU8.subarray(rgba, rgba + 720 * 400 * 4), border);
   },
-  kavelorn_page_wait: function (milliseconds) {
+  kavelorn_page_wait: function (milliseconds, forKey) {
     Asyncify.handleSleep(function (wakeUp) {
-      Module.kavelornPage.wait(milliseconds, wakeUp);
+      Module.kavelornPage.wait(milliseconds, forKey !== 0, wakeUp);
     });
   },
   kavelorn_page_take_event: function () {

@@ -25,8 +25,8 @@
   const picture = drawing.createImageData(WIDTH, HEIGHT);
 
   // What the page shows of itself, for the player and for tests.
-  const state = { waiting: false, waits: 0, frames: 0, saves: 0, tones: [], ended: null,
-    upload: null };
+  const state = { waiting: false, waitingForKey: false, waits: 0, frames: 0, saves: 0, saving: false, tones: [],
+    ended: null, upload: null };
   window.kavelorn = state;
 
   const events = [];
@@ -158,12 +158,14 @@
       }
       if (error) say('Radfilen kunde inte sparas i webbläsaren.');
       state.saves += 1;
+      state.saving = saveAsked;
     });
   }
   // Asked for while the program works; begun once it waits, when its files stand still.
   function askSave() {
     if (saveAsked) return;
     saveAsked = true;
+    state.saving = true;
     setTimeout(save, 0);
   }
   function watchSaves() {
@@ -228,17 +230,19 @@
       frame.style.background = `#${border.toString(16).padStart(6, '0')}`;
       state.frames += 1;
     },
-    wait(milliseconds, wakeUp) {
+    wait(milliseconds, forKey, wakeUp) {
       if (events.length > 0) {
         wakeUp();
         return;
       }
       state.waiting = true;
+      state.waitingForKey = forKey;
       state.waits += 1;
       wake = () => {
         wake = null;
         clearTimeout(wakeTimer);
         state.waiting = false;
+        state.waitingForKey = false;
         wakeUp();
       };
       if (milliseconds >= 0) wakeTimer = setTimeout(wake, milliseconds);
