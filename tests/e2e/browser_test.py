@@ -204,7 +204,24 @@ def paste(case):
     case.check(case.download("LOTTONR.FIL") == expected, "the pasted rows make the row file")
 
 
-CASES = {"pictures": pictures, "storage": storage, "upload": upload, "tones": tones,
+def keys(case):
+    """While the screen has the focus, the browser's own uses of the program's keys are kept
+    away; the paste keys are left to the browser, which answers them with the clipboard."""
+    case.browser.open(case.server.address)
+    case.browser.evaluate("window.seen = []; window.addEventListener('keydown',"
+                          " (e) => seen.push([e.code, e.defaultPrevented]))")
+    shift, alt = 8, 1
+    for code, key, key_code, modifiers in [("F1", "F1", 112, 0), ("Tab", "Tab", 9, 0),
+                                           ("Backspace", "Backspace", 8, 0),
+                                           ("AltLeft", "Alt", 18, alt), ("F5", "F5", 116, 0),
+                                           ("Insert", "Insert", 45, shift)]:
+        case.browser.key(code, key, modifiers=modifiers, key_code=key_code)
+    seen = case.browser.evaluate("seen")
+    case.check(seen == [["F1", True], ["Tab", True], ["Backspace", True], ["AltLeft", True],
+                        ["F5", True], ["Insert", False]], f"which keys the page keeps: {seen}")
+
+
+CASES = {"pictures": pictures, "keys": keys, "storage": storage, "upload": upload, "tones": tones,
          "paste": paste}
 
 
