@@ -24,7 +24,13 @@ ScreenBlocks::Block ScreenBlocks::ClipToScreen(int top, int left, int bottom, in
 
 void ScreenBlocks::PresentFrame() {
   text_screen_.screen().Present();
-  clock_.SleepUntil(clock_.Now() + kFrameTime);
+  // Each frame's pause ends a frame time after the last one's, so the time spent drawing and
+  // oversleeping do not add up; after a stall of more than a frame time the pace starts again
+  // from now, with no burst of frames to catch up.
+  const platform::Clock::Duration now = clock_.Now();
+  const bool on_pace = frame_deadline_ && now - *frame_deadline_ <= kFrameTime;
+  frame_deadline_ = (on_pace ? *frame_deadline_ : now) + kFrameTime;
+  clock_.SleepUntil(*frame_deadline_);
 }
 
 void ScreenBlocks::CopyBlockToScreen(int top, int left, int bottom, int right, int source_width,

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "console/TextScreen.h"
@@ -45,6 +46,8 @@ class ScreenBlocks {
 
   TextScreen& text_screen_;
   platform::Clock& clock_;
+  // When the last frame's pause ended, or was to end.
+  std::optional<platform::Clock::Duration> frame_deadline_;
 };
 
 }  // namespace kavelorn::console

@@ -6,10 +6,12 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "platform/PcKeys.h"
@@ -22,6 +24,8 @@ namespace {
 
 // How long ncurses waits after an Escape for the rest of a key's sequence.
 constexpr int kEscapeDelayMs = 30;
+// The longest single wait; a wait for longer is taken in pieces.
+constexpr long long kLongestWaitMicroseconds = 60'000'000;
 
 // Terminal modes the program turns on while it runs, and off when it leaves.
 struct ProgramMode {
@@ -191,12 +195,14 @@ void TerminalMachine::SleepUntil(Duration moment) {
 
 void TerminalMachine::Wait(std::optional<Duration> timeout) {
   pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_.wake_descriptor(), POLLIN, 0}};
-  int timeout_ms = -1;
+  // To the microsecond, not rounded up to whole milliseconds: a frame's pause ends on time.
+  timespec wait{};
   if (timeout) {
-    const auto micros = std::max<long long>(timeout->count(), 0);
-    timeout_ms = static_cast<int>(std::min<long long>((micros + 999) / 1000, 60'000));
+    const auto micros = std::clamp<long long>(timeout->count(), 0, kLongestWaitMicroseconds);
+    wait.tv_sec = static_cast<time_t>(micros / 1'000'000);
+    wait.tv_nsec = static_cast<long>(micros % 1'000'000 * 1000);
   }
-  const int ready = ::poll(watched, 2, timeout_ms);
+  const int ready = ::ppoll(watched, 2, timeout ? &wait : nullptr, nullptr);
   AnswerSignals();
   if (ready <= 0) return;
   if (watched[0].revents & POLLIN) ReadInput();
