@@ -1,5 +1,9 @@
 #include "console/MemoryBlock.h"
 
+#include <bit>
+#include <cstring>
+#include <type_traits>
+
 #include "runtime/RuntimeError.h"
 
 namespace kavelorn::console {
@@ -22,6 +26,13 @@ bool Inside(std::size_t words, std::size_t offset, std::size_t count, bool forwa
                  : offset < bytes && count <= offset + 1;
 }
 
+// The bytes a move touches, from the lowest: count bytes from offset, or up to it going down.
+template <typename Word>
+auto* LowestByte(std::span<Word> words, std::size_t offset, std::size_t count, bool forward) {
+  using Byte = std::conditional_t<std::is_const_v<Word>, const unsigned char, unsigned char>;
+  return reinterpret_cast<Byte*>(words.data()) + (forward ? offset : offset + 1 - count);
+}
+
 }  // namespace
 
 void MoveMemoryBlock(std::span<const std::uint16_t> source, std::size_t source_offset,
@@ -32,6 +43,15 @@ void MoveMemoryBlock(std::span<const std::uint16_t> source, std::size_t source_o
   if (!Inside(source.size(), source_offset, count, forward) ||
       !Inside(destination.size(), destination_offset, count, forward)) {
     throw runtime::RuntimeError(runtime::ErrorCode::kSubscriptOutOfRange);
+  }
+  // Bytes that do not overlap may move at once where memory holds a word's low byte first,
+  // as the PC did; overlapping ones move one at a time, as the PC moved them.
+  const auto* lowest_from = LowestByte(source, source_offset, count, forward);
+  auto* lowest_to = LowestByte(destination, destination_offset, count, forward);
+  if (std::endian::native == std::endian::little &&
+      (lowest_from + count <= lowest_to || lowest_to + count <= lowest_from)) {
+    std::memcpy(lowest_to, lowest_from, count);
+    return;
   }
   for (std::size_t i = 0; i < count; ++i) {
     const std::size_t from = forward ? source_offset + i : source_offset - i;

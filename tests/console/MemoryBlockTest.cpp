@@ -41,6 +41,13 @@ TEST(MoveMemoryBlock, BackwardFromTheLastBytes) {
   EXPECT_EQ(words, (std::vector<std::uint16_t>{0x0201, 0x0201, 0x0403, 0x0605}));
 }
 
+TEST(MoveMemoryBlock, BackwardIntoAnotherArrayEndsAtTheOffsets) {
+  const std::vector<std::uint16_t> source{0x0201, 0x0403, 0x0605, 0x0807};
+  std::vector<std::uint16_t> destination(3, 0);
+  MoveMemoryBlock(source, 6, destination, 4, 3, 1);  // bytes 4 to 6 into bytes 2 to 4
+  EXPECT_EQ(destination, (std::vector<std::uint16_t>{0x0000, 0x0605, 0x0007}));
+}
+
 TEST(MoveMemoryBlock, NeverOutsideEitherArray) {
   const std::vector<std::uint16_t> source(10, 7);
   std::vector<std::uint16_t> destination(10, 0);
