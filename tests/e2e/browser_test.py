@@ -183,6 +183,7 @@ def tones(case):
                f"two tones of 524 and 640 Hz: {logged}")
     if len(logged) == 2 and logged[0]["start"] is not None and logged[1]["start"] is not None:
         apart = logged[1]["start"] - logged[0]["start"]
+        print(f"  the tones start {apart * 1000:.2f} ms apart on the audio clock")
         case.check(abs(apart - 0.220) < 0.002, f"the tones start 220 ms apart: {apart:.4f} s")
 
 

@@ -17,6 +17,8 @@ constexpr const char* kBackupFile = "LOTTONR.BAK";
 // Beside the row file, so that putting it in place is one rename.
 constexpr const char* kArrivingFile = ".LOTTONR.FIL.upload";
 constexpr double kWithoutEnd = -1;
+// How late after a pause a tone still counts as following it.
+constexpr Clock::Duration kFollowingTone = std::chrono::milliseconds(20);
 
 // The RGBA bytes a canvas takes, from the renderer's 0xAARRGGBB.
 void ToRgba(const std::vector<vga::Pixel>& frame, std::vector<std::uint8_t>& rgba) {
@@ -36,7 +38,7 @@ BrowserMachine::BrowserMachine(Drives drives, vga::GlyphTable glyphs,
     : glyphs_(glyphs),
       upload_folder_(std::move(upload_folder)),
       judge_(std::move(judge)),
-      speaker_(*this),
+      speaker_([this] { return ToneStart(); }),
       drives_(std::move(drives)),
       machine_{*this, *this, *this, speaker_, drives_} {}
 
@@ -73,14 +75,23 @@ Clock::Duration BrowserMachine::Now() {
 void BrowserMachine::SleepUntil(Duration moment) {
   while (Now() < moment) Wait(moment, false);
   Present();
+  slept_until_ = moment;
+}
+
+Clock::Duration BrowserMachine::ToneStart() {
+  const Duration now = Now();
+  if (slept_until_ && now - *slept_until_ < kFollowingTone) return *slept_until_;
+  return now;
 }
 
 void BrowserMachine::Wait(std::optional<Duration> until, bool for_key) {
   Present();
+  // What follows a key follows no pause.
+  if (for_key) slept_until_.reset();
   const Duration now = Now();
   const std::optional<Duration> wake = vga::WakeFor(*this, now, until);
   kavelorn_page_wait(wake ? static_cast<double>((*wake - now).count()) / 1000.0 : kWithoutEnd,
-                    for_key ? 1 : 0);
+                     for_key ? 1 : 0);
   TakeEvents();
   Present();
 }

@@ -46,6 +46,9 @@ class BrowserMachine : public Screen, public Keyboard, public Clock {
   void TakeEvents();
   // The uploaded row file: judged, and put in place of the row file when it may be.
   void TakeUpload();
+  // When a tone asked for now was meant to start: as the pause before it ended, when it
+  // follows one (the page may wake the program a little late), else now.
+  Duration ToneStart();
 
   SystemTime time_;
   vga::GlyphTable glyphs_;
@@ -55,6 +58,7 @@ class BrowserMachine : public Screen, public Keyboard, public Clock {
   std::vector<vga::Pixel> frame_ = std::vector<vga::Pixel>(vga::kFramePixels);
   std::vector<std::uint8_t> rgba_ = std::vector<std::uint8_t>(vga::kFramePixels * 4);
   std::optional<vga::PictureState> shown_;
+  std::optional<Duration> slept_until_;  // the end of the last pause
   TypeAhead typed_;
   Drives drives_;
   Machine machine_;

@@ -13,7 +13,7 @@ double Milliseconds(Clock::Duration duration) {
 }  // namespace
 
 void BrowserSpeaker::Tone(double frequency_hz, Clock::Duration sounding) {
-  kavelorn_page_tone(Milliseconds(clock_.Now()), audio::PcTimerFrequency(frequency_hz),
+  kavelorn_page_tone(Milliseconds(starts_at_()), audio::PcTimerFrequency(frequency_hz),
                      Milliseconds(sounding));
 }
 
