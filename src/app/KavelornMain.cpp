@@ -68,7 +68,10 @@ int RunInWindow(const std::filesystem::path& folder, platform::posix::ProcessSig
         [&]() -> std::unique_ptr<platform::Speaker> {
           // Without a sound device the window stays silent: it has no bell of its own.
           if (quiet) return std::make_unique<platform::SilentSpeaker>();
-          return std::make_unique<platform::audio::SdlSpeaker>([] {});
+          auto speaker = std::make_unique<platform::audio::SdlSpeaker>([] {});
+          // SDL starts one part at a time: the sound, on the speaker's thread, before the video.
+          static_cast<void>(speaker->audible());
+          return speaker;
         });
     return app::RunToExitStatus(window.machine(), [] {});
   } catch (const platform::vga::FontError& problem) {

@@ -51,6 +51,34 @@ TEST(SdlSpeaker, RendersTheTonesItIsGiven) {
   EXPECT_EQ(rung, 0) << "a device that sounds needs no bell";
 }
 
+// Waits up to a few seconds for the device to be open, or closed.
+bool BecomesOpen(SdlSpeaker& speaker, bool open) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (speaker.open() != open) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(milliseconds(10));
+  }
+  return true;
+}
+
+TEST(SdlSpeaker, TheDeviceIsOpenOnlyWhileSomethingSounds) {
+  testing::TemporaryFolder folder;
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", (folder.path / "audio.raw").c_str(), 1);
+  {
+    SdlSpeaker speaker([] {});
+    ASSERT_TRUE(speaker.audible());
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_TRUE(BecomesOpen(speaker, false)) << "closed when nothing has sounded for a while";
+    EXPECT_GE(std::chrono::steady_clock::now() - started, SdlSpeaker::kIdleTime);
+    speaker.Tone(440, milliseconds(100));
+    EXPECT_TRUE(BecomesOpen(speaker, true)) << "a tone opens it again";
+    EXPECT_TRUE(BecomesOpen(speaker, false)) << "and once it has ended, it closes";
+  }
+  unsetenv("SDL_AUDIODRIVER");
+  unsetenv("SDL_DISKAUDIOFILE");
+}
+
 TEST(SdlSpeaker, WithoutADeviceTheBellAndAlertsRingThePresentationsBell) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   int rung = 0;
