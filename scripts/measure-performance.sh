@@ -39,9 +39,13 @@ echo "processor time at the menu: $((after - before)) ticks of 1/$hz s in 10 s" 
   "($(awk -v t=$((after - before)) -v hz="$hz" 'BEGIN { printf "%.2f", 100 * t / hz / 10 }') %)"
 
 measure() {  # measure WHAT KEYS TEXT: the bytes the keys make the program write until TEXT shows
-  local from
+  local from i
   from=$(bytes)
-  tmux -L "$socket" send-keys -l "$2"
+  # A key at a time, as a person types: the program holds at most 15 typed ahead.
+  for ((i = 0; i < ${#2}; i++)); do
+    tmux -L "$socket" send-keys -l "${2:i:1}"
+    sleep 0.02
+  done
   until pane | grep -qF "$3"; do sleep 0.05; done
   settle
   echo "$1: $(($(bytes) - from)) bytes"

@@ -5,6 +5,7 @@
 
 #include "platform/Cp437.h"
 #include "platform/SmallScreenNotice.h"
+#include "platform/terminal/BlankColours.h"
 #include "platform/terminal/Curses.h"
 
 namespace kavelorn::platform::terminal {
@@ -140,10 +141,14 @@ void Presenter::Present(const Screen& screen) {
   left_ = (columns_ - Screen::kColumns) / 2;
   if (redraw || screen.border != shown_border_) DrawMargins(screen.border);
   shown_border_ = screen.border;
+  // Without colours a background is shown in reverse, and a blank's foreground shows.
+  const Screen::CellMemory picture = mode_ == ColourMode::kMonochrome
+                                         ? screen.cells
+                                         : TerminalCells(screen.cells, redraw ? nullptr : &shown_);
   for (int index = 0; index < Screen::kCells; ++index) {
-    if (!redraw && screen.cells[index] == shown_[index]) continue;
-    DrawCell(index, screen.cells[index]);
-    shown_[index] = screen.cells[index];
+    if (!redraw && picture[index] == shown_[index]) continue;
+    DrawCell(index, picture[index]);
+    shown_[index] = picture[index];
   }
   PlaceCursor(screen.cursor);
   wnoutrefresh(stdscr);

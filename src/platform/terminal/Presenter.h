@@ -39,7 +39,7 @@ class Presenter {
 
   std::FILE* output_;
   ColourMode mode_;
-  Screen::CellMemory shown_{};
+  Screen::CellMemory shown_{};  // what the terminal shows (TerminalCells)
   std::uint8_t shown_border_ = 0;
   bool valid_ = false;
   int lines_ = 0;
