@@ -44,7 +44,7 @@ measure() {  # measure WHAT KEYS TEXT: the bytes the keys make the program write
   # A key at a time, as a person types: the program holds at most 15 typed ahead.
   for ((i = 0; i < ${#2}; i++)); do
     tmux -L "$socket" send-keys -l "${2:i:1}"
-    sleep 0.02
+    sleep 0.1
   done
   until pane | grep -qF "$3"; do sleep 0.05; done
   settle

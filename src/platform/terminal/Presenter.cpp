@@ -142,9 +142,8 @@ void Presenter::Present(const Screen& screen) {
   if (redraw || screen.border != shown_border_) DrawMargins(screen.border);
   shown_border_ = screen.border;
   // Without colours a background is shown in reverse, and a blank's foreground shows.
-  const Screen::CellMemory picture = mode_ == ColourMode::kMonochrome
-                                         ? screen.cells
-                                         : TerminalCells(screen.cells, redraw ? nullptr : &shown_);
+  const Screen::CellMemory picture =
+      mode_ == ColourMode::kMonochrome ? screen.cells : TerminalCells(screen.cells);
   for (int index = 0; index < Screen::kCells; ++index) {
     if (!redraw && picture[index] == shown_[index]) continue;
     DrawCell(index, picture[index]);

@@ -28,36 +28,20 @@ TEST(BlankColours, BlanksTakeTheColourOfTheCellBeforeThem) {
       {"after it the blanks take its colour", 6, Cell(' ', 0x10), Cell(' ', 0x1B)},
   };
   for (const auto& c : cases) cells[c.column] = c.cell;
-  const auto picture = TerminalCells(cells, nullptr);
+  const auto picture = TerminalCells(cells);
   for (const auto& c : cases) EXPECT_EQ(picture[c.column], c.shown) << c.what;
   EXPECT_EQ(picture[79], Cell(' ', 0x0B)) << "to the row's end";
-  EXPECT_EQ(picture[80], Cell(' ', 0x0B)) << "and into the next row, which has no letter";
+  EXPECT_EQ(picture[80], Cell(' ', 0x07)) << "a row of blanks is shown as it is";
 }
 
 TEST(BlankColours, ARowsLeadingBlanksTakeTheColourAfterThem) {
   Screen::CellMemory cells{};
   cells.fill(Cell(' ', 0x00));
   cells[80 + 10] = Cell('K', 0x4F);
-  const auto picture = TerminalCells(cells, nullptr);
+  const auto picture = TerminalCells(cells);
   EXPECT_EQ(picture[0], Cell(' ', 0x00)) << "a row of blanks before any letter stays";
   EXPECT_EQ(picture[80], Cell(' ', 0x0F)) << "the blanks before the letter take its colour";
   EXPECT_EQ(picture[80 + 11], Cell(' ', 0x0F));
-  cells.fill(Cell(' ', 0x17));
-  EXPECT_EQ(TerminalCells(cells, nullptr), cells) << "a screen of blanks is shown as it is";
-}
-
-TEST(BlankColours, ABlankShownWithItsBackgroundIsLeftAsShown) {
-  Screen::CellMemory shown{};
-  shown.fill(Cell(' ', 0x1E));
-  Screen::CellMemory cells{};
-  cells.fill(Cell(' ', 0x17));
-  cells[0] = Cell('A', 0x12);
-  cells[2] = Cell(' ', 0x27);
-  const auto picture = TerminalCells(cells, &shown);
-  EXPECT_EQ(picture[1], Cell(' ', 0x1E)) << "the same background: nothing to write";
-  EXPECT_EQ(picture[2], Cell(' ', 0x22)) << "another background: written, in the colour before it";
-  shown[3] = Cell('x', 0x17);
-  EXPECT_EQ(TerminalCells(cells, &shown)[3], Cell(' ', 0x12)) << "a letter shown there before";
 }
 
 }  // namespace
