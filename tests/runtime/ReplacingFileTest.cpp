@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -222,17 +223,47 @@ TEST_F(ReplacingFileTest, ABackupThatIsALinkOrASpecialFileIsReplacedNotWrittenTh
   EXPECT_EQ(ReadWholeFile(folder.path / "elsewhere.txt"), "not a backup");
 }
 
+// A process that runs until the object goes: a writer that is still at work.
+class RunningProcess {
+ public:
+  RunningProcess() {
+    if (::pipe(pipe_) != 0) return;
+    id_ = ::fork();
+    if (id_ == 0) {
+      char byte;
+      ::close(pipe_[1]);
+      while (::read(pipe_[0], &byte, 1) > 0) {
+      }
+      ::_exit(0);
+    }
+    ::close(pipe_[0]);
+  }
+  ~RunningProcess() {
+    ::close(pipe_[1]);
+    if (id_ > 0) ::waitpid(id_, nullptr, 0);
+  }
+  RunningProcess(const RunningProcess&) = delete;
+  RunningProcess& operator=(const RunningProcess&) = delete;
+  pid_t id() const { return id_; }
+
+ private:
+  int pipe_[2] = {-1, -1};
+  pid_t id_ = -1;
+};
+
 TEST_F(ReplacingFileTest, StaleTemporaryFilesOfThePlayersAreRemovedWhenWritingStarts) {
   const TemporaryFileMaker self = ThisProcess();
-  const TemporaryFileMaker parent{self.boot_id, ::getppid(),
-                                  ProcessStartTime(::getppid()).value_or(0)};
+  const RunningProcess writer;
+  ASSERT_GT(writer.id(), 0);
+  const TemporaryFileMaker writing{self.boot_id, writer.id(),
+                                   ProcessStartTime(writer.id()).value_or(0)};
   const auto name = [](const char* file, const TemporaryFileMaker& maker) {
     return TemporaryPrefix(file, maker) + "abcdef";
   };
   const std::string other_boot = name("LOTTONR.FIL", {"12ab", self.process_id, 1});
   const std::string ended = name("LOTTONR.BAK", {self.boot_id, 1 << 30, 5});
-  const std::string reused_id = name("LOTTONR.FIL", {self.boot_id, parent.process_id, 1});
-  const std::string running = name("LOTTONR.FIL", parent);
+  const std::string reused_id = name("LOTTONR.FIL", {self.boot_id, writing.process_id, 1});
+  const std::string running = name("LOTTONR.FIL", writing);
   const std::string someone_elses = name("LOTTONR.FIL", {"99", 7, 7});
   const std::string unrelated = name("OTHER.FIL", {"99", 7, 7});
   for (const auto& file : {other_boot, ended, reused_id, running, someone_elses, unrelated}) {
