@@ -6,13 +6,12 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <random>
 #include <string>
 
+#include "RandomRowFile.h"
 #include "app/Kavelorn.h"
 #include "platform/headless/HeadlessMachine.h"
 
@@ -20,25 +19,10 @@ namespace {
 
 using namespace kavelorn;
 
-constexpr int kRows = 25000;
+using bench::kRows;
 constexpr int kRowsPerPage = 36;
 constexpr int kCheckRuns = 2;
 constexpr int kDrawsPerRun = 2;
-
-std::string RowFile() {
-  std::mt19937 random(1);
-  std::uniform_int_distribution<int> number(1, 35);
-  std::string file = " " + std::to_string(kRows) + " \r\n";
-  for (int row = 0; row < kRows; ++row) {
-    for (int i = 0; i < 7; ++i) {
-      char field[4];
-      std::snprintf(field, sizeof field, "%02d%c", number(random), i < 6 ? ',' : ' ');
-      file += field;
-    }
-    file += "\r\n";
-  }
-  return file + " 0 \r\n";
-}
 
 // Menu key 3, and for each draw its numbers, J and an Enter for every full page; then the
 // closing Enter.
@@ -59,7 +43,7 @@ std::string Script() {
 int main(int argc, char** argv) {
   char pattern[] = "/tmp/kavelorn-bench-XXXXXX";
   const std::filesystem::path folder = mkdtemp(pattern);
-  std::ofstream(folder / "LOTTONR.FIL", std::ios::binary) << RowFile();
+  std::ofstream(folder / "LOTTONR.FIL", std::ios::binary) << bench::RandomRowFile();
   std::vector<std::filesystem::path> libraries;
   libraries.emplace_back(argc > 1 ? argv[1] : "build");
   auto script = platform::headless::ParseKeyScript(Script());

@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
-# Performance figures of the real program in tmux (TERM=tmux-256color, 80x25): start-up time to
-# the first frame, processor time while it waits for a key, bytes written to the terminal per
-# transition and per complete check run, and peak memory. Run after a build.
+# Performance figures of the real program, each with its bound or its peer, in one run. Run
+# after a build, on a quiet machine:
+#   scripts/measure-performance.sh [BUILD]
+# - bytes written to the terminal in tmux (80x25) per transition, under TERM=tmux-256color and
+#   xterm-256color, against the bounds: the smallest faithful byte streams for the same frames,
+#   found for every frame change as the cheapest of rewriting the changed cells with attributes
+#   grouped (a blank needing only its background), a whole-screen scroll and the new line,
+#   per-row delete and insert of characters with patches, and on xterm left and right margins;
+#   fixed figures for this ncurses and these screens;
+# - processor time while waiting at the menu with a sound device (SDL's dummy one);
+# - start to first byte, key to first byte and a slide's duration on a pty, and the listing,
+#   against their peers in bench/ (bench/pty_timing.py, bench/listing_floor).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-program=$root/build/kavelorn
-socket="kavelorn-measure-$$"
+build=$(cd "${1:-$root/build}" && pwd)
+program=$build/kavelorn
 work=$(mktemp -d)
-trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+sockets=()
+trap 'for s in "${sockets[@]}"; do tmux -L "$s" kill-server 2>/dev/null || true; done; rm -rf "$work"' EXIT
 cd "$work"
 printf ' 2 \r\n20,21,22,23,24,25,26 \r\n01,02,03,04,20,21,22 \r\n 1 \r\n1234567\r\n' > LOTTONR.FIL
 
-pane() { tmux -L "$socket" capture-pane -p; }
 bytes() { stat -c %s "$work/bytes"; }
 settle() {  # until the terminal has had nothing new for half a second
   local before=-1
@@ -19,42 +28,72 @@ settle() {  # until the terminal has had nothing new for half a second
 }
 pid_of_program() { pgrep -f "^$program\$" | head -1; }
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-
-tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 "sleep 0.5; TERM=tmux-256color '$program'; sleep 60"
-tmux -L "$socket" pipe-pane -o "cat > '$work/bytes'"
-while [ -z "$(pid_of_program)" ]; do sleep 0.001; done
-start=$(date +%s%N)
-until pane | grep -q '[^ ]'; do sleep 0.002; done
-first=$(date +%s%N)
-echo "start-up to the first frame: $(((first - start) / 1000000)) ms"
-settle
-echo "start-up and the menu rising: $(bytes) bytes"
-
-pid=$(pid_of_program)
-hz=$(getconf CLK_TCK)
-before=$(ticks "$pid")
-sleep 10
-after=$(ticks "$pid")
-echo "processor time at the menu: $((after - before)) ticks of 1/$hz s in 10 s" \
-  "($(awk -v t=$((after - before)) -v hz="$hz" 'BEGIN { printf "%.2f", 100 * t / hz / 10 }') %)"
-
-measure() {  # measure WHAT KEYS TEXT: the bytes the keys make the program write until TEXT shows
-  local from i
-  from=$(bytes)
-  # A key at a time, as a person types: the program holds at most 15 typed ahead.
-  for ((i = 0; i < ${#2}; i++)); do
-    tmux -L "$socket" send-keys -l "${2:i:1}"
-    sleep 0.1
-  done
-  until pane | grep -qF "$3"; do sleep 0.05; done
-  settle
-  echo "$1: $(($(bytes) - from)) bytes"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+report() {  # report WHAT BYTES BOUND
+  echo "  $1: $2 bytes, bound $3, $(ratio "$2" "$3")x"
 }
-menu="Rättning av Lotto- och Jokerkuponger"
-measure "the information screen sliding down from the top" 4 "Tangenter i inmatningsfälten"
-measure "the menu rising again" x "$menu"
-measure "a check run of one draw and the Joker numbers, to its closing prompt" \
-  "20102030405060708091011j1234567" "för återgång till MENY"
-measure "and back to the menu" $'\r' "$menu"
-echo "peak memory: $(awk '/VmHWM/ {print $2, $3}' "/proc/$pid/status")"
-measure "the farewell sliding in from the sides" 5 "Tack för i dag!"
+
+# bytes_under TERM BOUND... : the transitions' bytes under one terminal description
+bytes_under() {
+  local term=$1 socket="kavelorn-measure-$$-$1" from
+  shift
+  sockets+=("$socket")
+  pane() { tmux -L "$socket" capture-pane -p; }
+  type_keys() {  # a key at a time, as a person types: the program holds at most 15 ahead
+    local i
+    for ((i = 0; i < ${#1}; i++)); do
+      tmux -L "$socket" send-keys -l "${1:i:1}"
+      sleep 0.1
+    done
+  }
+  : > "$work/bytes"
+  tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 \
+    "sleep 0.5; TERM=$term SDL_AUDIODRIVER=dummy '$program'; sleep 60"
+  tmux -L "$socket" pipe-pane -o "cat >> '$work/bytes'"
+  echo "TERM=$term"
+  until pane | grep -q "Rättning av Lotto"; do sleep 0.01; done
+  settle
+  report "start-up and the menu rising" "$(bytes)" "$1"
+  local pid
+  pid=$(pid_of_program)
+  from=$(bytes)
+  type_keys 4
+  until pane | grep -qF "Tangenter i inmatningsfälten"; do sleep 0.05; done
+  settle
+  report "the information screen sliding down" $(($(bytes) - from)) "$2"
+  type_keys x
+  until pane | grep -q "Rättning av Lotto"; do sleep 0.05; done
+  settle
+  # A continued program redraws the whole screen.
+  from=$(bytes)
+  kill -CONT "$pid"
+  settle
+  report "one full repaint of the menu" $(($(bytes) - from)) "$4"
+  if [ "$term" = tmux-256color ]; then
+    local before after hz
+    hz=$(getconf CLK_TCK)
+    before=$(ticks "$pid")
+    sleep 10
+    after=$(ticks "$pid")
+    echo "  processor time at the menu with a sound device: $((after - before)) ticks" \
+      "of 1/$hz s in 10 s, goal 0"
+  fi
+  from=$(bytes)
+  type_keys 5
+  until pane | grep -qF "Tack för i dag!"; do sleep 0.05; done
+  settle
+  report "the farewell sliding in from the sides" $(($(bytes) - from)) "$3"
+  tmux -L "$socket" kill-server
+}
+
+bytes_under tmux-256color 5231 5229 27625 3072
+bytes_under xterm-256color 1786 2385 25873 1477
+
+echo "on a pty"
+for figure in first-byte key-to-byte slide; do
+  python3 "$root/bench/pty_timing.py" "$build" "$figure" | sed 's/^/  /'
+done
+program_ms=$(taskset -c 1 "$build/bench/listing_benchmark" "$build" | awk '{print $(NF - 4)}')
+floor_ms=$(taskset -c 1 "$build/bench/listing_floor" | awk '{print $(NF - 4)}')
+echo "  the listing: $program_ms ms per 1,000 rows, listing_floor $floor_ms ms," \
+  "$(ratio "$program_ms" "$floor_ms")x"

@@ -1,0 +1,67 @@
+// The floor under the listing: what any program must do to list the same rows. It parses the
+// same row file, counts each row's matches against the same draw, formats the listing's line
+// into a screen of cells and copies each full page to the display with memcpy, as many rows as
+// listing_benchmark lists, and prints the time per 1,000 rows. bench/pty_timing.py divides the
+// program's figure by this one.
+//
+//   build/bench/listing_floor
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "RandomRowFile.h"
+
+namespace {
+
+constexpr int kColumns = 80;
+constexpr int kRowsPerPage = 36;
+constexpr int kListings = 4;  // two check runs of two draws
+constexpr int kWinning[11] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+
+}  // namespace
+
+int main() {
+  const std::string file = kavelorn::bench::RandomRowFile();
+  std::array<std::uint16_t, 25 * kColumns> screen{};
+  std::array<std::uint16_t, 25 * kColumns> display{};
+  std::uint64_t seen = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (int listing = 0; listing < kListings; ++listing) {
+    const char* at = file.c_str();
+    const int rows = static_cast<int>(std::strtol(at, const_cast<char**>(&at), 10));
+    for (int row = 1; row <= rows; ++row) {
+      int main_matches = 0;
+      int bonus = 0;
+      for (int i = 0; i < 7; ++i) {
+        while (*at < '0' || *at > '9') ++at;
+        const int number = (at[0] - '0') * 10 + (at[1] - '0');
+        at += 2;
+        for (int w = 0; w < 11; ++w) {
+          if (number != kWinning[w]) continue;
+          (w < 7 ? main_matches : bonus) += 1;
+        }
+      }
+      char line[24];
+      const int length = std::snprintf(line, sizeof line, "%6d %6d %6d", row, main_matches, bonus);
+      const int slot = (row - 1) % kRowsPerPage;
+      std::uint16_t* cell =
+          &screen[static_cast<std::size_t>((4 + slot % 18) * kColumns + slot / 18 * 40)];
+      for (int i = 0; i < length; ++i) cell[i] = static_cast<std::uint16_t>(0x1F00 | line[i]);
+      if (slot == kRowsPerPage - 1 || row == rows) {
+        std::memcpy(display.data(), screen.data(), sizeof screen);
+        seen += display[4 * kColumns];
+      }
+    }
+  }
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  const int listed = kavelorn::bench::kRows * kListings;
+  std::cout << listed << " rows listed in " << took.count()
+            << " ms: " << took.count() / (listed / 1000.0) << " ms per 1,000 rows"
+            << (seen == 0 ? " (nothing seen)" : "") << '\n';
+  return 0;
+}
