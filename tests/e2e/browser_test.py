@@ -64,8 +64,8 @@ class Case:
         self.settle()
 
     def settle(self):
-        """Until the program waits for a key."""
-        self.browser.until("kavelorn.waitingForKey")
+        """Until the program waits for a key, or has ended."""
+        self.browser.until("kavelorn.waitingForKey || kavelorn.ended")
 
     def expected_picture(self, script, row_file=None):
         with tempfile.TemporaryDirectory() as folder:
@@ -148,6 +148,10 @@ def storage(case):
                "after a reload the download gives the file the keys made")
     names = case.browser.evaluate("FS.readdir('/kavelorn')")
     case.check(sorted(names) == [".", "..", "LOTTONR.FIL"], f"no temporary file is left: {names}")
+    case.type("5")
+    case.check(case.browser.until("kavelorn.ended") == "program ended", "5 ends the program")
+    said = case.browser.evaluate("document.getElementById('besked').textContent")
+    case.check("avslutats" in said, f"and the page says so: {said}")
 
 
 def upload(case):
