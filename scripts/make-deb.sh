@@ -33,11 +33,14 @@ install -m 644 packaging/debian/copyright "$doc/copyright"
 gzip -9nc packaging/debian/changelog > "$doc/changelog.gz"
 chmod 644 "$doc/changelog.gz"
 
-# Depends from the libraries the programs link, as dpkg-shlibdeps finds them.
+# Depends from the libraries the programs link, as dpkg-shlibdeps finds them, and those they
+# load when they first need them (SDL for the sound and the window, fontconfig and FreeType
+# for the VGA font), which they do not link.
 mkdir -p "$stage/DEBIAN"
 printf 'Source: kavelorn\n\nPackage: kavelorn\nArchitecture: any\n' > "$tree/debian/control"
 depends=$(cd "$tree" && dpkg-shlibdeps -O debian/kavelorn/usr/games/kavelorn \
   debian/kavelorn/usr/games/kavelorn-headless | sed -n 's/^shlibs:Depends=//p')
+depends="$depends, libsdl2-2.0-0 (>= 2.0.16), libfontconfig1 (>= 2.12.6), libfreetype6 (>= 2.2.1)"
 
 size=$(du -sk --exclude=DEBIAN "$stage" | cut -f1)
 sed -e "s/@VERSION@/$version/" -e "s/@ARCH@/$arch/" -e "s/@SIZE@/$size/" \
