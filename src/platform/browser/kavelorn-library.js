@@ -2,6 +2,12 @@
 // page script set up as Module.kavelornPage; the wait suspends the program until the page wakes
 // it.
 mergeInto(LibraryManager.library, {
+  // A file's data reaches the browser's storage through the page's saves, one at a time after
+  // every file closed, moved or removed; the file system's own fsync would start another save
+  // of the whole folder in the middle of the program's writing, and suspend the program there.
+  fd_sync: function (fd) {
+    return 0;
+  },
   kavelorn_page_show: function (rgba, border) {
     Module.kavelornPage.show(HEAPU8.subarray(rgba, rgba + 720 * 400 * 4), border);
   },
