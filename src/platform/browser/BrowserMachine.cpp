@@ -64,14 +64,6 @@ std::optional<Key> BrowserMachine::PollKey() {
   return typed_.Take();
 }
 
-double BrowserMachine::SecondsSinceMidnight() {
-  return time_.SecondsSinceMidnight();
-}
-
-Clock::Duration BrowserMachine::Now() {
-  return time_.Now();
-}
-
 void BrowserMachine::SleepUntil(Duration moment) {
   while (Now() < moment) Wait(moment, false);
   Present();

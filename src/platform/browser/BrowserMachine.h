@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/Machine.h"
-#include "platform/SystemTime.h"
+#include "platform/SystemClock.h"
 #include "platform/TypeAhead.h"
 #include "platform/browser/BrowserSpeaker.h"
 #include "platform/vga/VgaText.h"
@@ -21,7 +21,7 @@ namespace kavelorn::platform::browser {
 // What is wrong with the row file in a folder, for the player; nothing when it may be taken.
 using RowFileJudge = std::function<std::optional<std::string>(const std::filesystem::path& folder)>;
 
-class BrowserMachine : public Screen, public Keyboard, public Clock {
+class BrowserMachine : public Screen, public Keyboard, public SystemClock {
  public:
   // An uploaded row file arrives in upload_folder; judge says whether it may replace the one in
   // the current directory.
@@ -35,8 +35,6 @@ class BrowserMachine : public Screen, public Keyboard, public Clock {
   void Present() override;
   Key WaitKey() override;
   std::optional<Key> PollKey() override;
-  double SecondsSinceMidnight() override;
-  Duration Now() override;
   void SleepUntil(Duration moment) override;
 
  private:
@@ -50,7 +48,6 @@ class BrowserMachine : public Screen, public Keyboard, public Clock {
   // follows one (the page may wake the program a little late), else now.
   Duration ToneStart();
 
-  SystemTime time_;
   vga::GlyphTable glyphs_;
   std::filesystem::path upload_folder_;
   RowFileJudge judge_;

@@ -178,14 +178,6 @@ std::optional<Key> TerminalMachine::PollKey() {
   return typed_.Take();
 }
 
-double TerminalMachine::SecondsSinceMidnight() {
-  return time_.SecondsSinceMidnight();
-}
-
-Clock::Duration TerminalMachine::Now() {
-  return time_.Now();
-}
-
 void TerminalMachine::SleepUntil(Duration moment) {
   Present();
   for (Duration left = moment - Now(); left > Duration::zero(); left = moment - Now()) {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/Machine.h"
-#include "platform/SystemTime.h"
+#include "platform/SystemClock.h"
 #include "platform/TypeAhead.h"
 #include "platform/posix/ProcessSignals.h"
 #include "platform/terminal/KeyDecoder.h"
@@ -28,7 +28,7 @@ class TerminalError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class TerminalMachine : public Screen, public Keyboard, public Clock {
+class TerminalMachine : public Screen, public Keyboard, public SystemClock {
  public:
   // Makes the speaker, given the terminal's bell for when nothing can sound.
   using SpeakerMaker = std::function<std::unique_ptr<Speaker>(std::function<void()> ring_bell)>;
@@ -45,8 +45,6 @@ class TerminalMachine : public Screen, public Keyboard, public Clock {
   void Present() override;
   Key WaitKey() override;
   std::optional<Key> PollKey() override;
-  double SecondsSinceMidnight() override;
-  Duration Now() override;
   void SleepUntil(Duration moment) override;
 
  private:
@@ -76,7 +74,6 @@ class TerminalMachine : public Screen, public Keyboard, public Clock {
     int saved_ = -1;
   };
 
-  SystemTime time_;
   QuietStandardError quiet_;
   std::unique_ptr<Speaker> speaker_;
   ::screen* screen_ = nullptr;

@@ -196,14 +196,6 @@ std::optional<Key> WindowMachine::PollKey() {
   return typed_.Take();
 }
 
-double WindowMachine::SecondsSinceMidnight() {
-  return time_.SecondsSinceMidnight();
-}
-
-Clock::Duration WindowMachine::Now() {
-  return time_.Now();
-}
-
 void WindowMachine::SleepUntil(Duration moment) {
   while (Now() < moment) Wait(moment);
   Present();

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/Machine.h"
-#include "platform/SystemTime.h"
+#include "platform/SystemClock.h"
 #include "platform/TypeAhead.h"
 #include "platform/posix/ProcessSignals.h"
 #include "platform/vga/VgaText.h"
@@ -36,7 +36,7 @@ class WindowError : public std::runtime_error {
 // Whether a driver shows a window a person can see, or was asked for by name.
 [[nodiscard]] bool ShowsAWindow(const std::string& driver, const char* asked_driver);
 
-class WindowMachine : public Screen, public Keyboard, public Clock {
+class WindowMachine : public Screen, public Keyboard, public SystemClock {
  public:
   using SpeakerMaker = std::function<std::unique_ptr<Speaker>()>;
 
@@ -51,8 +51,6 @@ class WindowMachine : public Screen, public Keyboard, public Clock {
   void Present() override;
   Key WaitKey() override;
   std::optional<Key> PollKey() override;
-  double SecondsSinceMidnight() override;
-  Duration Now() override;
   void SleepUntil(Duration moment) override;
 
  private:
@@ -79,7 +77,6 @@ class WindowMachine : public Screen, public Keyboard, public Clock {
     std::thread thread_;
   };
 
-  SystemTime time_;
   posix::ProcessSignals& signals_;
   vga::GlyphTable glyphs_;
   std::unique_ptr<Speaker> speaker_;

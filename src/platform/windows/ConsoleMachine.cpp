@@ -186,14 +186,6 @@ std::optional<Key> ConsoleMachine::PollKey() {
   return typed_.Take();
 }
 
-double ConsoleMachine::SecondsSinceMidnight() {
-  return time_.SecondsSinceMidnight();
-}
-
-Clock::Duration ConsoleMachine::Now() {
-  return time_.Now();
-}
-
 void ConsoleMachine::SleepUntil(Duration moment) {
   while (Now() < moment) Wait(moment);
   Present();

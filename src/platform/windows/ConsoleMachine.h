@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/Machine.h"
-#include "platform/SystemTime.h"
+#include "platform/SystemClock.h"
 #include "platform/TypeAhead.h"
 #include "platform/windows/ConsoleControl.h"
 
@@ -27,7 +27,7 @@ class ConsoleError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class ConsoleMachine : public Screen, public Keyboard, public Clock {
+class ConsoleMachine : public Screen, public Keyboard, public SystemClock {
  public:
   // make_speaker is given the console's bell, for a speaker without a device.
   using SpeakerMaker = std::function<std::unique_ptr<Speaker>(std::function<void()> ring_bell)>;
@@ -44,8 +44,6 @@ class ConsoleMachine : public Screen, public Keyboard, public Clock {
   void Present() override;
   Key WaitKey() override;
   std::optional<Key> PollKey() override;
-  double SecondsSinceMidnight() override;
-  Duration Now() override;
   void SleepUntil(Duration moment) override;
 
  private:
@@ -65,7 +63,6 @@ class ConsoleMachine : public Screen, public Keyboard, public Clock {
   void DrawNotice();
   void Ring();
 
-  SystemTime time_;
   ConsoleControl& control_;
   HANDLE input_;
   HANDLE output_;

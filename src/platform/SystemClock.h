@@ -1,5 +1,5 @@
 // The system's time as a machine's clock gives it: the local time of day in hundredths, and a
-// steady count from the machine's start that never jumps.
+// steady count from the machine's start that never jumps. Each machine says how it sleeps.
 #pragma once
 
 #include <chrono>
@@ -8,10 +8,10 @@
 
 namespace kavelorn::platform {
 
-class SystemTime {
+class SystemClock : public Clock {
  public:
-  [[nodiscard]] double SecondsSinceMidnight() const;
-  [[nodiscard]] Clock::Duration Now() const;
+  double SecondsSinceMidnight() override;
+  Duration Now() override;
 
  private:
   std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();

@@ -1,10 +1,10 @@
-#include "platform/SystemTime.h"
+#include "platform/SystemClock.h"
 
 #include <ctime>
 
 namespace kavelorn::platform {
 
-double SystemTime::SecondsSinceMidnight() const {
+double SystemClock::SecondsSinceMidnight() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds_now = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
@@ -21,7 +21,7 @@ double SystemTime::SecondsSinceMidnight() const {
   return static_cast<double>(seconds * 100 + hundredths) / 100.0;
 }
 
-Clock::Duration SystemTime::Now() const {
+Clock::Duration SystemClock::Now() {
   return std::chrono::duration_cast<Clock::Duration>(std::chrono::steady_clock::now() - started_);
 }
 
