@@ -10,9 +10,6 @@
 
 namespace kavelorn::platform::terminal {
 
-// Whether a cell's glyph is a blank (a space, 0x00 or 0xFF).
-[[nodiscard]] bool IsBlank(std::uint16_t cell);
-
 [[nodiscard]] Screen::CellMemory TerminalCells(const Screen::CellMemory& cells);
 
 }  // namespace kavelorn::platform::terminal
