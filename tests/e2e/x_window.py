@@ -15,7 +15,7 @@ import sys
 import time
 import zlib
 
-from Xlib import X, display, protocol
+from Xlib import X, display, error, protocol
 
 from vga_pictures import HEIGHT, WIDTH, differing_cells, read_png
 
@@ -23,9 +23,15 @@ TITLE = "KAVELORN"
 
 
 def find(window):
-    if window.get_wm_name() == TITLE:
-        return window
-    for child in window.query_tree().children:
+    # A window may go away while the tree is walked (an earlier program's, closing): it is not
+    # the one looked for.
+    try:
+        if window.get_wm_name() == TITLE:
+            return window
+        children = window.query_tree().children
+    except error.BadWindow:
+        return None
+    for child in children:
         found = find(child)
         if found:
             return found
