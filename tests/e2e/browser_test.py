@@ -5,7 +5,7 @@
 
 HEADLESS is the Linux build's kavelorn-headless, whose --png pictures of the same keys the
 canvas must equal; LIBRARY-DIR holds its KAVELORN.QSL. Each case runs in a browser of its own,
-with storage of its own. Without CASE, every case but paste runs."""
+with storage of its own. Without CASE, every case runs."""
 import os
 import subprocess
 import sys
@@ -228,16 +228,13 @@ def keys(case):
 
 CASES = {"pictures": pictures, "keys": keys, "storage": storage, "upload": upload, "tones": tones,
          "paste": paste}
-# Pasted text can still leave the row file unrenamed, about one run in ten, so the paste case
-# runs only when named until that is mended.
-DEFAULT_CASES = [name for name in CASES if name != "paste"]
 
 
 def main():
     if len(sys.argv) < 4:
         sys.exit(__doc__)
     headless, library, web = (os.path.abspath(path) for path in sys.argv[1:4])
-    names = sys.argv[4:] or DEFAULT_CASES
+    names = sys.argv[4:] or list(CASES)
     server = Server(web)
     failed = []
     try:

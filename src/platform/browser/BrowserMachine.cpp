@@ -8,6 +8,7 @@
 #include "platform/browser/BrowserKeys.h"
 #include "platform/browser/PageCalls.h"
 #include "platform/browser/PageEvents.h"
+#include "platform/browser/PageWait.h"
 
 namespace kavelorn::platform::browser {
 namespace {
@@ -16,7 +17,6 @@ constexpr const char* kRowFile = "LOTTONR.FIL";
 constexpr const char* kBackupFile = "LOTTONR.BAK";
 // Beside the row file, so that putting it in place is one rename.
 constexpr const char* kArrivingFile = ".LOTTONR.FIL.upload";
-constexpr double kWithoutEnd = -1;
 // How late after a pause a tone still counts as following it.
 constexpr Clock::Duration kFollowingTone = std::chrono::milliseconds(20);
 
@@ -81,9 +81,7 @@ void BrowserMachine::Wait(std::optional<Duration> until, bool for_key) {
   // What follows a key follows no pause.
   if (for_key) slept_until_.reset();
   const Duration now = Now();
-  const std::optional<Duration> wake = vga::WakeFor(*this, now, until);
-  kavelorn_page_wait(wake ? static_cast<double>((*wake - now).count()) / 1000.0 : kWithoutEnd,
-                     for_key ? 1 : 0);
+  kavelorn_page_wait(PageWaitMilliseconds(vga::WakeFor(*this, now, until), now), for_key ? 1 : 0);
   TakeEvents();
   Present();
 }
