@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "runtime/RuntimeError.h"
@@ -124,9 +125,23 @@ Decimal ReadDecimal(const std::string& digits) {
 #endif
 }
 
+// The value of a text of decimal digits alone, short enough to be exact in a double: the
+// numbers of a row file, read without the general path's copy.
+std::optional<double> PlainDigits(std::string_view text) {
+  constexpr std::size_t kExactDigits = 15;
+  if (text.empty() || text.size() > kExactDigits) return std::nullopt;
+  long long value = 0;
+  for (const char c : text) {
+    if (!IsDigit(c)) return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return static_cast<double>(value);
+}
+
 }  // namespace
 
 double TextToNumber(std::string_view text) {
+  if (const auto plain = PlainDigits(text)) return *plain;
   const NumberText number = Collect(text);
   if (!number.any_digit) return 0.0;
   const auto [value, out_of_range] = ReadDecimal(number.digits);
@@ -141,11 +156,16 @@ double TextToNumber(std::string_view text) {
 std::string NumberToText(std::int32_t value) {
   const auto magnitude =
       static_cast<std::uint32_t>(value < 0 ? -static_cast<std::int64_t>(value) : value);
-  return (value < 0 ? "-" : " ") + std::to_string(magnitude);
+  char text[16];
+  text[0] = value < 0 ? '-' : ' ';
+  const auto end = std::to_chars(text + 1, text + sizeof text, magnitude).ptr;
+  return std::string(text, end);
 }
 
 std::string NumberDigits(std::int32_t value) {
-  return NumberToText(value).substr(1);
+  std::string text = NumberToText(value);
+  text.erase(0, 1);
+  return text;
 }
 
 double RoundToNearest(double value) {
