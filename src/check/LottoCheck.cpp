@@ -21,13 +21,19 @@ constexpr std::size_t kWinningNumbers = 11;
 
 }  // namespace
 
-Matches CountMatches(const std::string& winning_numbers, const rowfile::LottoRow& row) {
+WinningTable::WinningTable(const std::string& winning_numbers) {
+  for (std::size_t j = 0; j < kWinningNumbers && j < winning_numbers.size(); ++j) {
+    Matches& drawn = by_number_[static_cast<std::uint8_t>(winning_numbers[j])];
+    ++(j < kMainNumbers ? drawn.main : drawn.bonus);
+  }
+}
+
+Matches WinningTable::MatchesOf(const rowfile::LottoRow& row) const {
   Matches matches;
   for (const std::int16_t number : row) {
-    for (std::size_t j = 0; j < kWinningNumbers && j < winning_numbers.size(); ++j) {
-      if (number != static_cast<std::uint8_t>(winning_numbers[j])) continue;
-      ++(j < kMainNumbers ? matches.main : matches.bonus);
-    }
+    if (number < 0 || number >= static_cast<int>(by_number_.size())) continue;
+    matches.main += by_number_[number].main;
+    matches.bonus += by_number_[number].bonus;
   }
   return matches;
 }
@@ -43,8 +49,9 @@ void LottoCheck::CheckDraw(rowfile::RowFileReader& reader) {
   } while (!entry_.AskWinningNumbers());
   ShowNewPage();
   ListCursor cursor(kListLayout);
+  const WinningTable winning(entry_.WinningNumbers());
   for (int current_row = 1; current_row <= rows; ++current_row) {
-    const Matches matches = CountMatches(entry_.WinningNumbers(), reader.ReadLottoRow());
+    const Matches matches = winning.MatchesOf(reader.ReadLottoRow());
     std::string number = runtime::Space(kRowNumberWidth);
     runtime::JustifyRight(number, runtime::NumberToText(current_row));
     text_screen_.PrintAt(number, cursor.row(), cursor.column(), kEntry);

@@ -2,6 +2,7 @@
 // main and bonus matches, 36 rows a page, wins announced.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "check/WinAnnouncement.h"
@@ -20,9 +21,17 @@ struct Matches {
   friend bool operator==(const Matches&, const Matches&) = default;
 };
 
-// A number that stands twice in the row counts twice; one outside 1 to 35 never matches.
-[[nodiscard]] Matches CountMatches(const std::string& winning_numbers,
-                                   const rowfile::LottoRow& row);
+// A draw's numbers as a table by number, so that a row's matches take one look a number.
+class WinningTable {
+ public:
+  // The numbers as character codes, the seven main numbers first, then the four bonus numbers.
+  explicit WinningTable(const std::string& winning_numbers);
+  // A number that stands twice in the row counts twice; one outside 1 to 35 never matches.
+  [[nodiscard]] Matches MatchesOf(const rowfile::LottoRow& row) const;
+
+ private:
+  std::array<Matches, 256> by_number_{};  // how often each character code was drawn
+};
 // Four right and at least one bonus number, or five or more right.
 [[nodiscard]] bool IsLottoWin(const Matches& matches);
 

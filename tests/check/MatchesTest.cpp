@@ -24,8 +24,9 @@ TEST(MatchesTest, RowsCountTheirMainAndBonusNumbers) {
       {{1, 2, 3, 4, 5, 6, 263}, 6, 0},  // 263 is 7 in a byte: it must not count
       {{-1, 0, 36, 255, 256, 32767, -32768}, 0, 0},
   };
+  const WinningTable winning(kDraw);
   for (const Case& c : cases) {
-    const Matches matches = CountMatches(kDraw, c.row);
+    const Matches matches = winning.MatchesOf(c.row);
     EXPECT_EQ(matches.main, c.main) << c.row[0] << "," << c.row[6];
     EXPECT_EQ(matches.bonus, c.bonus) << c.row[0] << "," << c.row[6];
   }
