@@ -24,6 +24,7 @@ struct MusicState {
   int tempo = 120;
   Articulation articulation = Articulation::kNormal;
   bool background = false;
+  friend bool operator==(const MusicState&, const MusicState&) = default;
 };
 
 // One note or pause.

@@ -51,7 +51,7 @@ void Sound::Tone(double frequency_hz, double ticks) {
 }
 
 void Sound::Play(std::string_view music) {
-  const std::vector<MusicEvent> events = ParseMusic(music, state_);
+  const std::vector<MusicEvent>& events = memo_.Parse(music, state_);
   Duration at = NextStart();
   if (state_.background) {
     for (const MusicEvent& event : events) {

@@ -8,6 +8,7 @@
 
 #include "platform/Machine.h"
 #include "runtime/Music.h"
+#include "runtime/MusicMemo.h"
 
 namespace kavelorn::runtime {
 
@@ -45,6 +46,7 @@ class Sound {
   platform::Clock& clock_;
   platform::Speaker& speaker_;
   MusicState state_;
+  MusicMemo memo_;
   std::deque<Scheduled> queue_;
   Duration busy_until_{0};
   bool alert_next_ = false;

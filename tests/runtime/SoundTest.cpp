@@ -1,6 +1,7 @@
 // Tones and music, through the sounds the headless speaker logs and the clock.
 #include <gtest/gtest.h>
 
+#include "runtime/MusicMemo.h"
 #include "runtime/Sound.h"
 #include "support/RuntimeErrors.h"
 #include "support/TestMachine.h"
@@ -135,6 +136,22 @@ TEST(Music, MalformedStringsAndTheBoundaries) {
     EXPECT_EQ(testing::RuntimeErrorOf([&] { ParseMusic(bad, state); }),
               ErrorCode::kIllegalFunctionCall)
         << bad;
+  }
+}
+
+TEST(Music, StringsReadAgainGiveWhatTheyGaveInTheSameState) {
+  // Repeats in the state they first met, and in another one (an octave, a tempo, a length
+  // changed between), more strings than are kept, and one kept string met again after them.
+  const char* const strings[] = {"T200L8CDE", "CDE", "T200L8CDE", "O2CDE", "CDE",
+                                 "L16CDE",    "CDE", "MBC",       "T90C",  "ML>C",
+                                 "N40",       "P8",  "MNMF<C",    "CDE",   "T200L8CDE"};
+  MusicState direct_state;
+  MusicState memo_state;
+  MusicMemo memo;
+  for (const char* music : strings) {
+    const std::vector<MusicEvent> direct = ParseMusic(music, direct_state);
+    EXPECT_EQ(memo.Parse(music, memo_state), direct) << music;
+    EXPECT_EQ(memo_state, direct_state) << music;
   }
 }
 
