@@ -1,6 +1,7 @@
 #include "console/ScreenBlocks.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "runtime/RuntimeError.h"
 
@@ -56,11 +57,17 @@ void ScreenBlocks::CopyBlockToScreen(int top, int left, int bottom, int right, i
   const int last_shown_column = std::min(columns, Screen::kColumns + 1 - first_column);
   auto& cells = text_screen_.Cells();
   text_screen_.HideMousePointer();
-  for (int line = first_shown_line; line < last_shown_line; ++line) {
-    const int row = first_line - 1 + line;
-    std::copy_n(source.begin() + source_at(line, first_shown_column),
-                last_shown_column - first_shown_column,
-                cells.begin() + row * Screen::kColumns + first_column - 1 + first_shown_column);
+  if (first_shown_line < last_shown_line && first_shown_column < last_shown_column) {
+    const std::uint16_t* from = source.data() + source_at(first_shown_line, first_shown_column);
+    std::uint16_t* to = cells.data() + (first_line - 1 + first_shown_line) * Screen::kColumns +
+                        first_column - 1 + first_shown_column;
+    const std::size_t bytes =
+        static_cast<std::size_t>(last_shown_column - first_shown_column) * sizeof *to;
+    for (int line = first_shown_line; line < last_shown_line; ++line) {
+      std::memmove(to, from, bytes);
+      from += source_width;
+      to += Screen::kColumns;
+    }
   }
   text_screen_.ShowMousePointer();
   PresentFrame();

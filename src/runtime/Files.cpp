@@ -55,12 +55,6 @@ class OpenFile : public ByteSource {
 
   FileMode mode() const { return mode_; }
 
-  int Peek() override {
-    if (position_ == filled_ && !Fill()) return kEnd;
-    return static_cast<std::uint8_t>(buffer_[position_]);
-  }
-  void Next() override { ++position_; }
-
   std::int64_t Length() const {
     OsFileFacts facts;
     if (!OsFacts(descriptor(), facts)) ThrowErrno(ErrorCode::kDeviceIoError);
@@ -85,14 +79,14 @@ class OpenFile : public ByteSource {
  private:
   int descriptor() const { return replacing_ ? replacing_->descriptor() : file_.get(); }
 
-  bool Fill() {
+  int Refill() override {
     for (;;) {
       const long long got = OsRead(descriptor(), buffer_.data(), buffer_.size());
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) ThrowErrno(ErrorCode::kDeviceIoError);
-      position_ = 0;
-      filled_ = static_cast<std::size_t>(got);
-      return got > 0;
+      if (got == 0) return kEnd;
+      Offer(buffer_.data(), buffer_.data() + got);
+      return static_cast<std::uint8_t>(buffer_[0]);
     }
   }
 
@@ -100,8 +94,6 @@ class OpenFile : public ByteSource {
   FileMode mode_;
   std::unique_ptr<ReplacingFile> replacing_;
   std::vector<char> buffer_;
-  std::size_t position_ = 0;
-  std::size_t filled_ = 0;
 };
 
 Files::Files(const platform::Drives& drives, std::size_t read_buffer_bytes)

@@ -8,16 +8,32 @@
 
 namespace kavelorn::runtime {
 
-// Bytes read one at a time.
+// Bytes read one at a time, from the stretch of them the source offers, read in place; the
+// source is asked again only when the stretch is used up.
 class ByteSource {
  public:
   static constexpr int kEnd = -1;
   virtual ~ByteSource() = default;
   // The next byte (0-255) without taking it, or kEnd.
-  virtual int Peek() = 0;
-  // Takes the next byte.
-  virtual void Next() = 0;
+  int Peek() { return next_ != end_ ? static_cast<std::uint8_t>(*next_) : Refill(); }
+  // Takes the byte Peek gave.
+  void Next() { ++next_; }
   bool AtEnd() { return Peek() == kEnd; }
+
+ protected:
+  // The bytes that come next.
+  void Offer(const char* begin, const char* end) {
+    next_ = begin;
+    end_ = end;
+  }
+  const char* next() const { return next_; }
+
+ private:
+  // Called when every byte offered is taken: offers more and gives the first, or gives kEnd.
+  virtual int Refill() = 0;
+
+  const char* next_ = nullptr;
+  const char* end_ = nullptr;
 };
 
 // A numeric item as TextToNumber reads its text: it ends at a blank, a comma or a line end;

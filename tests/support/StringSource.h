@@ -11,16 +11,15 @@ namespace kavelorn::testing {
 
 class StringSource : public runtime::ByteSource {
  public:
-  explicit StringSource(std::string_view bytes) : bytes_(bytes) {}
-  int Peek() override {
-    return position_ < bytes_.size() ? static_cast<std::uint8_t>(bytes_[position_]) : kEnd;
+  explicit StringSource(std::string_view bytes) : bytes_(bytes) {
+    Offer(bytes_.data(), bytes_.data() + bytes_.size());
   }
-  void Next() override { ++position_; }
-  std::size_t position() const { return position_; }
+  std::size_t position() const { return static_cast<std::size_t>(next() - bytes_.data()); }
 
  private:
+  int Refill() override { return kEnd; }
+
   std::string_view bytes_;
-  std::size_t position_ = 0;
 };
 
 }  // namespace kavelorn::testing
