@@ -1,12 +1,12 @@
 #include "platform/terminal/Presenter.h"
 
-#include <cwchar>
+#include <array>
 #include <string>
 
-#include "platform/Cp437.h"
 #include "platform/SmallScreenNotice.h"
 #include "platform/terminal/BlankColours.h"
 #include "platform/terminal/Curses.h"
+#include "platform/terminal/StyledCells.h"
 
 namespace kavelorn::platform::terminal {
 namespace {
@@ -16,18 +16,6 @@ namespace {
 constexpr int kBlockCursor = 1;
 constexpr int kUnderlineCursor = 3;
 constexpr int kConfiguredCursor = 0;
-
-cchar_t StyledCell(ColourMode mode, char32_t glyph, std::uint8_t attribute) {
-  const CellStyle style = StyleOf(mode, attribute);
-  attr_t attributes = A_NORMAL;
-  if (style.bold) attributes |= A_BOLD;
-  if (style.blink) attributes |= A_BLINK;
-  if (style.reverse) attributes |= A_REVERSE;
-  const wchar_t text[2] = {style.hide_glyph ? L' ' : static_cast<wchar_t>(glyph), L'\0'};
-  cchar_t cell{};
-  setcchar(&cell, text, attributes, style.pair, nullptr);
-  return cell;
-}
 
 // A string capability of the terminal's description, or null.
 const char* Capability(const char* name) {
@@ -42,22 +30,37 @@ bool IsBlockShape(CursorShape shape) {
 
 }  // namespace
 
-Presenter::Presenter(std::FILE* output, ColourMode mode) : output_(output), mode_(mode) {
+Presenter::Presenter(std::FILE* output, ColourMode mode)
+    : output_(output), mode_(mode), styled_(std::make_unique<StyledCells>(mode)) {
   for (int pair = 1; pair <= PairCount(mode); ++pair) {
     const PairColours colours = ColoursOfPair(mode, pair);
     init_pair(static_cast<short>(pair), colours.foreground, colours.background);
   }
 }
 
-void Presenter::DrawCell(int index, std::uint16_t cell) {
-  const cchar_t styled =
-      StyledCell(mode_, kCp437Glyphs[cell & 0xFF], static_cast<std::uint8_t>(cell >> 8));
-  mvwadd_wchnstr(stdscr, top_ + index / Screen::kColumns, left_ + index % Screen::kColumns, &styled,
-                 1);
+Presenter::~Presenter() = default;
+
+void Presenter::DrawRow(int row, const Screen::CellMemory& picture, bool redraw) {
+  const int start = row * Screen::kColumns;
+  int first = 0;
+  int last = Screen::kColumns - 1;
+  if (!redraw) {
+    while (first <= last && picture[start + first] == shown_[start + first]) ++first;
+    while (last >= first && picture[start + last] == shown_[start + last]) --last;
+  }
+  if (first > last) return;
+  // The cells between the changed ones go along: curses sends only what differs from what it
+  // knows the terminal shows, and one call for the row costs less than one for each cell.
+  std::array<cchar_t, Screen::kColumns> line;
+  for (int column = first; column <= last; ++column) {
+    line[column - first] = styled_->Of(picture[start + column]);
+    shown_[start + column] = picture[start + column];
+  }
+  mvwadd_wchnstr(stdscr, top_ + row, left_ + first, line.data(), last - first + 1);
 }
 
 void Presenter::DrawMargins(std::uint8_t border) {
-  const cchar_t blank = StyledCell(mode_, U' ', static_cast<std::uint8_t>((border & 7) << 4));
+  const cchar_t blank = styled_->Of(static_cast<std::uint16_t>((border & 7) << 12 | ' '));
   for (int y = 0; y < lines_; ++y) {
     if (y < top_ || y >= top_ + Screen::kRows) {
       mvwhline_set(stdscr, y, 0, &blank, columns_);
@@ -144,11 +147,7 @@ void Presenter::Present(const Screen& screen) {
   // Without colours a background is shown in reverse, and a blank's foreground shows.
   const Screen::CellMemory picture =
       mode_ == ColourMode::kMonochrome ? screen.cells : TerminalCells(screen.cells);
-  for (int index = 0; index < Screen::kCells; ++index) {
-    if (!redraw && picture[index] == shown_[index]) continue;
-    DrawCell(index, picture[index]);
-    shown_[index] = picture[index];
-  }
+  for (int row = 0; row < Screen::kRows; ++row) DrawRow(row, picture, redraw);
   PlaceCursor(screen.cursor);
   wnoutrefresh(stdscr);
   doupdate();

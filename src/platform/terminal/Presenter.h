@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,10 +13,13 @@
 
 namespace kavelorn::platform::terminal {
 
+class StyledCells;
+
 class Presenter {
  public:
   // Needs ncurses started on the terminal that output writes to; defines the colour pairs.
   Presenter(std::FILE* output, ColourMode mode);
+  ~Presenter();
 
   void Present(const Screen& screen);
   // The terminal's picture is lost (a resize, a return from suspension): redraw it all.
@@ -31,7 +35,8 @@ class Presenter {
   void SendControl(const char* sequence);
 
  private:
-  void DrawCell(int index, std::uint16_t cell);
+  // The row's cells from the first that changed to the last, or all of them to redraw.
+  void DrawRow(int row, const Screen::CellMemory& picture, bool redraw);
   void DrawMargins(std::uint8_t border);
   void DrawNotice();
   void PlaceCursor(const Cursor& cursor);
@@ -39,7 +44,8 @@ class Presenter {
 
   std::FILE* output_;
   ColourMode mode_;
-  Screen::CellMemory shown_{};  // what the terminal shows (TerminalCells)
+  std::unique_ptr<StyledCells> styled_;  // of curses' own types, kept out of this header
+  Screen::CellMemory shown_{};           // what the terminal shows (TerminalCells)
   std::uint8_t shown_border_ = 0;
   bool valid_ = false;
   int lines_ = 0;
