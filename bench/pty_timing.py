@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Times of the real program on a pty, each against its peer, medians of several runs:
+"""Times of the real program on a pty, each against its peer, medians of several runs, the
+program's and the peer's taken in turns so that a change in the machine's load meets both:
 
     pty_timing.py BUILD first-byte    start to the first byte, against curses_peer screen
     pty_timing.py BUILD key-to-byte   a key to the first byte of the answer, at the menu and in
@@ -17,7 +18,7 @@ import sys
 import tempfile
 import time
 
-RUNS = 9
+RUNS = 15
 PACING_SECONDS = 48 * 0.0065  # the pauses between the first and the last frame of a slide
 
 
@@ -70,6 +71,13 @@ def median(measure):
     return statistics.median(measure() for _ in range(RUNS))
 
 
+def medians_in_turns(program, peer):
+    """The medians of the program's and the peer's runs, taken one of each in turn."""
+    runs = [(program(), peer()) for _ in range(RUNS)]
+    return (statistics.median(mine for mine, _ in runs),
+            statistics.median(theirs for _, theirs in runs))
+
+
 def report(what, figure, peer, peer_name):
     print(f"{what}: {figure * 1000:.2f} ms, {peer_name} {peer * 1000:.2f} ms, "
           f"{figure / peer:.2f}x")
@@ -83,8 +91,10 @@ def first_byte(build, folder):
             pty.close()
             return pieces[0][0] - pty.started
         return once
-    report("start to first byte", median(start_to_first_byte([f"{build}/kavelorn", "--terminal"])),
-           median(start_to_first_byte([f"{build}/bench/curses_peer", "screen"])), "curses_peer screen")
+    report("start to first byte",
+           *medians_in_turns(start_to_first_byte([f"{build}/kavelorn", "--terminal"]),
+                             start_to_first_byte([f"{build}/bench/curses_peer", "screen"])),
+           "curses_peer screen")
 
 
 def key_to_byte(build, folder):
@@ -106,12 +116,13 @@ def key_to_byte(build, folder):
             pty.close()
             return took
         return once
-    peer = median(peer_once)
     # At the menu a choice starts its screen; in the draw's first field a digit shows.
     with open(os.path.join(folder, "LOTTONR.FIL"), "wb") as row_file:
         row_file.write(b" 1 \r\n20,21,22,23,24,25,26 \r\n 0 \r\n")
-    report("key to first byte at the menu", median(program_once([], b"4")), peer, "curses_peer echo")
-    report("key to first byte in a field", median(program_once([b"2"], b"0")), peer, "curses_peer echo")
+    report("key to first byte at the menu", *medians_in_turns(program_once([], b"4"), peer_once),
+           "curses_peer echo")
+    report("key to first byte in a field", *medians_in_turns(program_once([b"2"], b"0"), peer_once),
+           "curses_peer echo")
 
 
 def slide(build, folder):
