@@ -32,6 +32,13 @@ TEST(MatchesTest, RowsCountTheirMainAndBonusNumbers) {
   }
 }
 
+TEST(MatchesTest, ANumberDrawnTwiceCountsTwiceAndAShortDrawHasNoBonusNumbers) {
+  // Seven main numbers, 5 among them twice, and only two bonus numbers.
+  const WinningTable winning(std::string("\x05\x05\x01\x02\x03\x04\x06\x08\x05", 9));
+  EXPECT_EQ(winning.MatchesOf({5, 20, 21, 22, 23, 24, 25}), (Matches{2, 1}));
+  EXPECT_EQ(winning.MatchesOf({9, 10, 11, 20, 21, 22, 23}), (Matches{0, 0}));
+}
+
 TEST(MatchesTest, JokerNumbersAgreeFromTheirLastDigit) {
   struct Case {
     const char* stored;

@@ -50,6 +50,27 @@ TEST_F(FilesTest, LinesAreWrittenAsTheRowFileHoldsThem) {
   EXPECT_EQ(ErrorOf([&] { files.ReadText(1); }), ErrorCode::kInputPastEndOfFile);
 }
 
+TEST_F(FilesTest, ItemsReadTheSameThroughABufferOfAnySize) {
+  // Every item, separator and line end then lies across a refill somewhere.
+  const std::string rows = " 2 \r\n03,08,11,15,23,34,35 \r\n1.5E1,-2,\"a, b\" ,x\n 1 \r\n3811152";
+  std::ofstream(folder.path / "LOTTONR.FIL", std::ios::binary) << rows;
+  for (const std::size_t buffer_bytes : {1, 2, 3, 7}) {
+    Files small{drives, buffer_bytes};
+    small.Open(1, "LOTTONR.FIL", FileMode::kInput);
+    EXPECT_EQ(small.ReadInteger16(1), 2) << buffer_bytes;
+    std::vector<int> row;
+    for (int i = 0; i < 7; ++i) row.push_back(small.ReadInteger16(1));
+    EXPECT_EQ(row, (std::vector<int>{3, 8, 11, 15, 23, 34, 35})) << buffer_bytes;
+    EXPECT_EQ(small.ReadInteger16(1), 15) << buffer_bytes;
+    EXPECT_EQ(small.ReadInteger32(1), -2) << buffer_bytes;
+    EXPECT_EQ(small.ReadText(1), "a, b") << buffer_bytes;
+    EXPECT_EQ(small.ReadText(1), "x") << buffer_bytes;
+    EXPECT_EQ(small.ReadInteger16(1), 1) << buffer_bytes;
+    EXPECT_EQ(small.ReadText(1), "3811152") << buffer_bytes;
+    EXPECT_TRUE(small.AtEnd(1)) << buffer_bytes;
+  }
+}
+
 TEST_F(FilesTest, NegativeAndZeroCounts) {
   files.Open(2, "LOTTONR.FIL", FileMode::kOutput);
   files.WriteIntegerLine(2, 0);
