@@ -1,12 +1,13 @@
 #include "platform/terminal/Presenter.h"
 
-#include <array>
+#include <algorithm>
 #include <string>
 
 #include "platform/SmallScreenNotice.h"
 #include "platform/terminal/BlankColours.h"
 #include "platform/terminal/Curses.h"
 #include "platform/terminal/StyledCells.h"
+#include "platform/terminal/TerminalAbilities.h"
 
 namespace kavelorn::platform::terminal {
 namespace {
@@ -31,7 +32,10 @@ bool IsBlockShape(CursorShape shape) {
 }  // namespace
 
 Presenter::Presenter(std::FILE* output, ColourMode mode)
-    : output_(output), mode_(mode), styled_(std::make_unique<StyledCells>(mode)) {
+    : output_(output),
+      mode_(mode),
+      styled_(std::make_unique<StyledCells>(mode)),
+      writer_(ReadTerminalAbilities(), mode) {
   for (int pair = 1; pair <= PairCount(mode); ++pair) {
     const PairColours colours = ColoursOfPair(mode, pair);
     init_pair(static_cast<short>(pair), colours.foreground, colours.background);
@@ -40,36 +44,40 @@ Presenter::Presenter(std::FILE* output, ColourMode mode)
 
 Presenter::~Presenter() = default;
 
-void Presenter::DrawRow(int row, const Screen::CellMemory& picture, bool redraw) {
-  const int start = row * Screen::kColumns;
-  int first = 0;
-  int last = Screen::kColumns - 1;
-  if (!redraw) {
-    while (first <= last && picture[start + first] == shown_[start + first]) ++first;
-    while (last >= first && picture[start + last] == shown_[start + last]) --last;
+void Presenter::MakeFrame(const Screen& screen) {
+  const auto margin = static_cast<std::uint16_t>((screen.border & 7) << 12 | ' ');
+  frame_.assign(static_cast<std::size_t>(lines_) * columns_, margin);
+  // Without colours a background is shown in reverse, and a blank's foreground shows.
+  const Screen::CellMemory picture =
+      mode_ == ColourMode::kMonochrome ? screen.cells : TerminalCells(screen.cells);
+  for (int row = 0; row < Screen::kRows; ++row) {
+    std::copy_n(picture.begin() + row * Screen::kColumns, Screen::kColumns,
+                frame_.begin() + (top_ + row) * columns_ + left_);
   }
-  if (first > last) return;
-  // The cells between the changed ones go along: curses sends only what differs from what it
-  // knows the terminal shows, and one call for the row costs less than one for each cell.
-  std::array<cchar_t, Screen::kColumns> line;
-  for (int column = first; column <= last; ++column) {
-    line[column - first] = styled_->Of(picture[start + column]);
-    shown_[start + column] = picture[start + column];
-  }
-  mvwadd_wchnstr(stdscr, top_ + row, left_ + first, line.data(), last - first + 1);
 }
 
-void Presenter::DrawMargins(std::uint8_t border) {
-  const cchar_t blank = styled_->Of(static_cast<std::uint16_t>((border & 7) << 12 | ' '));
-  for (int y = 0; y < lines_; ++y) {
-    if (y < top_ || y >= top_ + Screen::kRows) {
-      mvwhline_set(stdscr, y, 0, &blank, columns_);
-      continue;
-    }
-    if (left_ > 0) mvwhline_set(stdscr, y, 0, &blank, left_);
-    const int right = left_ + Screen::kColumns;
-    if (right < columns_) mvwhline_set(stdscr, y, right, &blank, columns_ - right);
+void Presenter::NoteRow(int row, bool redraw) {
+  const std::size_t start = static_cast<std::size_t>(row) * columns_;
+  int first = 0;
+  int last = columns_ - 1;
+  if (!redraw) {
+    while (first <= last && frame_[start + first] == noted_[start + first]) ++first;
+    while (last >= first && frame_[start + last] == noted_[start + last]) --last;
   }
+  if (first > last) return;
+  // The cells between the changed ones go along: one call for the row costs less than one for
+  // each cell.
+  std::copy(frame_.begin() + start + first, frame_.begin() + start + last + 1,
+            noted_.begin() + start + first);
+  styled_->Put(curscr, row, first, std::span(frame_).subspan(start + first, last - first + 1));
+}
+
+void Presenter::ClearByCurses() {
+  // Back from a suspension, curses also sets the terminal's modes again.
+  Release();
+  wclear(stdscr);
+  wnoutrefresh(stdscr);
+  doupdate();
 }
 
 void Presenter::DrawNotice() {
@@ -81,16 +89,11 @@ void Presenter::DrawNotice() {
   }
 }
 
-void Presenter::PlaceCursor(const Cursor& cursor) {
+std::optional<Place> Presenter::ShownCursor(const Cursor& cursor) const {
   const bool inside = cursor.row >= 0 && cursor.row < Screen::kRows && cursor.column >= 0 &&
                       cursor.column < Screen::kColumns;
-  const int visibility = cursor.visible && inside ? 1 : 0;
-  if (visibility != cursor_visibility_) {
-    curs_set(visibility);
-    cursor_visibility_ = visibility;
-  }
-  if (visibility == 0) return;
-  wmove(stdscr, top_ + cursor.row, left_ + cursor.column);
+  if (!cursor.visible || !inside) return std::nullopt;
+  return Place{top_ + cursor.row, left_ + cursor.column};
 }
 
 void Presenter::SendCursorShape(const Cursor& cursor) {
@@ -121,6 +124,16 @@ void Presenter::RestoreCursorShape() {
   block_cursor_.reset();
 }
 
+void Presenter::Release() {
+  Send(writer_.Release({0, 0}));
+}
+
+void Presenter::Send(const std::string& bytes) {
+  if (bytes.empty()) return;
+  std::fwrite(bytes.data(), 1, bytes.size(), output_);
+  std::fflush(output_);
+}
+
 void Presenter::Present(const Screen& screen) {
   if (LINES != lines_ || COLS != columns_) {
     lines_ = LINES;
@@ -128,29 +141,37 @@ void Presenter::Present(const Screen& screen) {
     valid_ = false;
   }
   const bool redraw = !valid_;
-  if (redraw) {
-    wclear(stdscr);
-    cursor_visibility_ = -1;
-  }
   valid_ = true;
+  if (redraw) cursor_visibility_ = -1;
   if (lines_ < Screen::kRows || columns_ < Screen::kColumns) {
-    if (redraw) DrawNotice();
+    if (redraw) {
+      Release();
+      wclear(stdscr);
+      DrawNotice();
+      wmove(stdscr, 0, 0);
+    }
     if (cursor_visibility_ != 0) curs_set(cursor_visibility_ = 0);
     wnoutrefresh(stdscr);
     doupdate();
     return;
   }
+  if (redraw) {
+    ClearByCurses();
+    writer_.Cleared(columns_, lines_);
+    noted_.assign(static_cast<std::size_t>(lines_) * columns_, 0);
+  }
   top_ = (lines_ - Screen::kRows) / 2;
   left_ = (columns_ - Screen::kColumns) / 2;
-  if (redraw || screen.border != shown_border_) DrawMargins(screen.border);
-  shown_border_ = screen.border;
-  // Without colours a background is shown in reverse, and a blank's foreground shows.
-  const Screen::CellMemory picture =
-      mode_ == ColourMode::kMonochrome ? screen.cells : TerminalCells(screen.cells);
-  for (int row = 0; row < Screen::kRows; ++row) DrawRow(row, picture, redraw);
-  PlaceCursor(screen.cursor);
-  wnoutrefresh(stdscr);
-  doupdate();
+  MakeFrame(screen);
+  const std::optional<Place> cursor = ShownCursor(screen.cursor);
+  // The cursor is hidden before the frame is drawn and shown after it.
+  const int visibility = cursor ? 1 : 0;
+  if (visibility == 0 && cursor_visibility_ != 0) curs_set(cursor_visibility_ = 0);
+  Send(writer_.Write(frame_, cursor));
+  if (visibility == 1 && cursor_visibility_ != 1) curs_set(cursor_visibility_ = 1);
+  for (int row = 0; row < lines_; ++row) NoteRow(row, redraw);
+  // Where curses last left the cursor, as far as it knows.
+  wmove(curscr, 0, 0);
   SendCursorShape(screen.cursor);
 }
 

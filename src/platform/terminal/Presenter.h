@@ -1,15 +1,18 @@
-// Shows the cell memory in the terminal through ncurses: the 80x25 grid centred, the cells
-// around it in the border colour, every byte as its CP437 glyph. Only cells that changed since
-// the last frame are written, with one update of the terminal a frame.
+// Shows the cell memory in the terminal: the 80x25 grid centred, the cells around it in the
+// border colour, every byte as its CP437 glyph. The frame writer writes each frame; curses
+// clears the terminal for a redraw and shows the notice of a small one, and its picture of the
+// screen is kept true, so that it can take over at any time.
 #pragma once
 
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Machine.h"
 #include "platform/terminal/ColourMap.h"
+#include "platform/terminal/FrameWriter.h"
 
 namespace kavelorn::platform::terminal {
 
@@ -22,6 +25,8 @@ class Presenter {
   ~Presenter();
 
   void Present(const Screen& screen);
+  // Leaves the pen and the cursor as curses last left them, before curses writes again.
+  void Release();
   // The terminal's picture is lost (a resize, a return from suspension): redraw it all.
   void Invalidate() { valid_ = false; }
   // Puts the terminal's own cursor shape back, when the program changed it.
@@ -35,18 +40,22 @@ class Presenter {
   void SendControl(const char* sequence);
 
  private:
-  // The row's cells from the first that changed to the last, or all of them to redraw.
-  void DrawRow(int row, const Screen::CellMemory& picture, bool redraw);
-  void DrawMargins(std::uint8_t border);
+  // The whole terminal's cells: the grid's picture and its margins.
+  void MakeFrame(const Screen& screen);
+  // Tells curses what the row shows now: its cells from the first that changed to the last.
+  void NoteRow(int row, bool redraw);
+  void ClearByCurses();
+  void Send(const std::string& bytes);
   void DrawNotice();
-  void PlaceCursor(const Cursor& cursor);
+  std::optional<Place> ShownCursor(const Cursor& cursor) const;
   void SendCursorShape(const Cursor& cursor);
 
   std::FILE* output_;
   ColourMode mode_;
   std::unique_ptr<StyledCells> styled_;  // of curses' own types, kept out of this header
-  Screen::CellMemory shown_{};           // what the terminal shows (TerminalCells)
-  std::uint8_t shown_border_ = 0;
+  FrameWriter writer_;
+  std::vector<std::uint16_t> frame_;  // what the terminal is to show, line after line
+  std::vector<std::uint16_t> noted_;  // what curses knows it shows
   bool valid_ = false;
   int lines_ = 0;
   int columns_ = 0;

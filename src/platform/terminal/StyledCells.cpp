@@ -1,5 +1,7 @@
 #include "platform/terminal/StyledCells.h"
 
+#include <algorithm>
+
 #include "platform/Cp437.h"
 
 namespace kavelorn::platform::terminal {
@@ -29,6 +31,13 @@ const cchar_t& StyledCells::Of(std::uint16_t cell) {
     cells->made[glyph] = true;
   }
   return cells->by_glyph[glyph];
+}
+
+void StyledCells::Put(WINDOW* window, int row, int column, std::span<const std::uint16_t> cells) {
+  line_.resize(cells.size());
+  std::transform(cells.begin(), cells.end(), line_.begin(),
+                 [this](std::uint16_t cell) { return Of(cell); });
+  mvwadd_wchnstr(window, row, column, line_.data(), static_cast<int>(line_.size()));
 }
 
 }  // namespace kavelorn::platform::terminal

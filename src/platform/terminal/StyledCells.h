@@ -7,6 +7,8 @@
 #include <bitset>
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "platform/terminal/ColourMap.h"
 #include "platform/terminal/Curses.h"
@@ -17,16 +19,20 @@ class StyledCells {
  public:
   explicit StyledCells(ColourMode mode) : mode_(mode) {}
 
+  // Puts the cells into the window from the place on, in one call.
+  void Put(WINDOW* window, int row, int column, std::span<const std::uint16_t> cells);
+
+ private:
   // The cell's CP437 glyph in its attribute's style.
   const cchar_t& Of(std::uint16_t cell);
 
- private:
   struct OfAttribute {
     std::array<cchar_t, 256> by_glyph;
     std::bitset<256> made;
   };
 
   ColourMode mode_;
+  std::vector<cchar_t> line_;
   std::array<std::unique_ptr<OfAttribute>, 256> by_attribute_;
 };
 

@@ -144,6 +144,7 @@ void TerminalMachine::EnterProgramModes() {
 }
 
 void TerminalMachine::LeaveProgramMode() {
+  presenter_->Release();
   presenter_->RestoreCursorShape();
   for (const ProgramMode& mode : kProgramModes) presenter_->SendControl(mode.leave);
   endwin();

@@ -10,11 +10,15 @@
 
 #include <clocale>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/Cp437.h"
 #include "platform/terminal/Curses.h"
+#include "platform/terminal/PenChanges.h"
 #include "platform/terminal/Presenter.h"
 
 namespace kavelorn::platform::terminal {
@@ -83,6 +87,9 @@ class EmulatedTerminal {
     return cell;
   }
 
+  int lines() const { return lines_; }
+  int columns() const { return columns_; }
+
   std::string Line(int row) {
     std::string text;
     for (int column = 0; column < columns_; ++column) {
@@ -95,18 +102,22 @@ class EmulatedTerminal {
   CellScreen screen;
 
  private:
-  // Feeds the emulator everything written so far; returns how many bytes that was.
+  // Feeds the emulator everything written so far; returns how many bytes that was. A mark
+  // written after them (a request that changes nothing shown) says when they have all come.
   std::size_t Pump() {
-    std::size_t total = 0;
+    static constexpr std::string_view kMark = "\x1b[0c";
+    std::fputs(kMark.data(), output_);
+    std::fflush(output_);
+    std::string written;
     char buffer[65536];
     pollfd readable{master_, POLLIN, 0};
-    while (::poll(&readable, 1, 50) > 0) {
+    while (!std::string_view(written).ends_with(kMark) && ::poll(&readable, 1, 5000) > 0) {
       const ssize_t got = ::read(master_, buffer, sizeof buffer);
       if (got <= 0) break;
-      vterm_input_write(vterm_, buffer, static_cast<std::size_t>(got));
-      total += static_cast<std::size_t>(got);
+      written.append(buffer, static_cast<std::size_t>(got));
     }
-    return total;
+    vterm_input_write(vterm_, written.data(), written.size());
+    return written.size() - kMark.size();
   }
 
   int lines_, columns_;
@@ -182,12 +193,11 @@ TEST(Presenter, TheGridIsCentredInTheBorderColour) {
 
 TEST(Presenter, OnlyChangedCellsAreWritten) {
   EmulatedTerminal terminal("xterm-256color", 25, 80, Word('#', 0x1E));
-  const std::size_t first = terminal.Show();
+  terminal.Show();
+  EXPECT_EQ(terminal.Line(24), std::string(80, '#'));
   EXPECT_EQ(terminal.Show(), 0u) << "an unchanged frame writes nothing";
   terminal.screen.cells[1000] = Word('*', 0x1E);
-  const std::size_t one_cell = terminal.Show();
-  EXPECT_GT(first, 2000u);
-  EXPECT_LT(one_cell, 100u);
+  EXPECT_LT(terminal.Show(), 20u);
   EXPECT_EQ(terminal.CellAt(12, 40).chars[0], U'*');
 }
 
@@ -196,6 +206,181 @@ TEST(Presenter, ASmallTerminalGetsANoticeAndGrowingRedraws) {
   terminal.Show();
   EXPECT_NE(terminal.Line(0).find("80 x 25"), std::string::npos) << terminal.Line(0);
   EXPECT_NE(terminal.Line(1).find("Nu är det 70 x 20"), std::string::npos) << terminal.Line(1);
+}
+
+// How many cells of the grid the terminal shows otherwise than the cells ask: the glyph, the
+// background, and for a glyph that shows, its foreground, bold and blink; reverse always.
+int CellsShownWrongly(EmulatedTerminal& terminal) {
+  const ColourMode mode = terminal.mode();
+  const int top = (terminal.lines() - Screen::kRows) / 2;
+  const int left = (terminal.columns() - Screen::kColumns) / 2;
+  int wrong = 0;
+  for (int index = 0; index < Screen::kCells; ++index) {
+    const std::uint16_t cell = terminal.screen.cells[index];
+    const auto glyph = static_cast<std::uint8_t>(cell);
+    const auto attribute = static_cast<std::uint8_t>(cell >> 8);
+    const Pen pen = PenOf(mode, attribute);
+    const bool blank =
+        glyph == ' ' || glyph == 0 || glyph == 0xFF || StyleOf(mode, attribute).hide_glyph;
+    const auto shown = terminal.CellAt(top + index / 80, left + index % 80);
+    const char32_t shown_glyph = shown.chars[0] == 0 ? U' ' : shown.chars[0];
+    const bool colours = mode != ColourMode::kMonochrome;
+    bool right = shown_glyph == (blank ? U' ' : kCp437Glyphs[glyph]) &&
+                 (!colours || Indexed(shown.bg) == pen.background) &&
+                 static_cast<bool>(shown.attrs.reverse) == pen.reverse;
+    if (!blank) {
+      right = right && (!colours || Indexed(shown.fg) == pen.foreground) &&
+              static_cast<bool>(shown.attrs.bold) == pen.bold &&
+              static_cast<bool>(shown.attrs.blink) == pen.blink;
+    }
+    wrong += !right;
+  }
+  return wrong;
+}
+
+using Picture = Screen::CellMemory;
+
+// A picture with runs of blanks, line drawing, blocks and letters in several colours.
+Picture PictureOf(int seed) {
+  constexpr std::uint8_t kAttributes[] = {0x1E, 0x1B, 0x30, 0x07, 0x4F, 0x9E, 0x11};
+  Picture cells{};
+  for (int index = 0; index < Screen::kCells; ++index) {
+    const int row = index / 80, column = index % 80;
+    const int kind = (row * 3 + column / 7 + seed) % 5;
+    const int glyph = kind == 1   ? 0xCD
+                      : kind == 2 ? 'A' + (index + seed) % 26
+                      : kind == 3 ? 0xDB
+                                  : ' ';
+    cells[index] = Word(glyph, kAttributes[(row + column / 11 + seed) % 7]);
+  }
+  return cells;
+}
+
+// The frames of the picture coming onto a screen that shows another, as the slides make them.
+using Frames = std::function<std::vector<Picture>(const Picture& from, const Picture& to)>;
+
+std::vector<Picture> FromTheSides(const Picture& from, const Picture& to) {
+  std::vector<Picture> frames;
+  Picture frame = from;
+  for (int step = 1; step < 40; ++step) {
+    for (int row = 0; row < 25; ++row) {
+      for (int column = 0; column < step; ++column)
+        frame[row * 80 + column] = to[row * 80 + 40 - step + column];
+      for (int column = 80 - step; column < 80; ++column)
+        frame[row * 80 + column] = to[row * 80 + column - 40 + step];
+    }
+    frames.push_back(frame);
+  }
+  frames.push_back(to);
+  return frames;
+}
+
+std::vector<Picture> Rising(const Picture& from, const Picture& to) {
+  std::vector<Picture> frames;
+  for (int shown = 1; shown <= 25; ++shown) {
+    Picture frame;
+    for (int row = 0; row < 25; ++row) {
+      const int source = row + shown;
+      std::copy_n((source < 25 ? from.begin() + source * 80 : to.begin() + (source - 25) * 80), 80,
+                  frame.begin() + row * 80);
+    }
+    frames.push_back(frame);
+  }
+  return frames;
+}
+
+std::vector<Picture> Falling(const Picture& from, const Picture& to) {
+  std::vector<Picture> frames;
+  for (int shown = 1; shown <= 25; ++shown) {
+    Picture frame;
+    for (int row = 0; row < 25; ++row) {
+      const bool fresh = row < shown;
+      std::copy_n(fresh ? to.begin() + (25 - shown + row) * 80 : from.begin() + (row - shown) * 80,
+                  80, frame.begin() + row * 80);
+    }
+    frames.push_back(frame);
+  }
+  return frames;
+}
+
+std::vector<Picture> Scattered(const Picture& from, const Picture& to) {
+  std::vector<Picture> frames;
+  Picture frame = from;
+  unsigned next = 12345;
+  for (int step = 0; step < 15; ++step) {
+    for (int change = 0; change < 80; ++change) {
+      next = next * 1103515245 + 12345;
+      const int index = static_cast<int>(next >> 8) % Screen::kCells;
+      frame[index] = to[index];
+    }
+    frames.push_back(frame);
+  }
+  frames.push_back(to);
+  return frames;
+}
+
+TEST(Presenter, EveryFrameOfEverySlideShowsRightInEveryCommonTerminal) {
+  const struct {
+    const char* term;
+    int lines, columns;
+  } terminals[] = {
+      {"xterm-256color", 25, 80}, {"tmux-256color", 25, 80},  {"xterm", 25, 80}, {"linux", 25, 80},
+      {"vt100", 25, 80},          {"xterm-256color", 29, 90},  // with margins around the grid
+  };
+  const struct {
+    const char* what;
+    Frames frames;
+  } slides[] = {
+      {"from the sides", FromTheSides},
+      {"rising", Rising},
+      {"falling", Falling},
+      {"scattered", Scattered},
+  };
+  for (const auto& t : terminals) {
+    for (const auto& slide : slides) {
+      EmulatedTerminal terminal(t.term, t.lines, t.columns, Word(' ', 0x07));
+      terminal.screen.cells = PictureOf(0);
+      terminal.Show();
+      int frame_number = 0;
+      for (const Picture& frame : slide.frames(PictureOf(0), PictureOf(3))) {
+        terminal.screen.cells = frame;
+        terminal.Show();
+        ASSERT_EQ(CellsShownWrongly(terminal), 0)
+            << t.term << " " << t.lines << "x" << t.columns << ", " << slide.what << ", frame "
+            << frame_number;
+        ++frame_number;
+      }
+    }
+  }
+}
+
+// A slide moves what the terminal shows instead of writing it again. The bytes of each slide of
+// the same pictures, as this writer writes them now (the first frame after the clear too):
+// more would be a step back.
+TEST(Presenter, ASlideMovesWhatIsShown) {
+  const struct {
+    const char* term;
+    const char* what;
+    Frames frames;
+    std::size_t most_bytes;
+  } cases[] = {
+      {"xterm-256color", "from the sides", FromTheSides, 115487},
+      {"xterm-256color", "rising", Rising, 13099},
+      {"xterm-256color", "falling", Falling, 12830},
+      {"tmux-256color", "from the sides", FromTheSides, 115631},
+      {"tmux-256color", "rising", Rising, 13843},
+      {"tmux-256color", "falling", Falling, 13568},
+  };
+  for (const auto& c : cases) {
+    EmulatedTerminal terminal(c.term, 25, 80, Word(' ', 0x07));
+    terminal.screen.cells = PictureOf(0);
+    std::size_t bytes = terminal.Show();
+    for (const Picture& frame : c.frames(PictureOf(0), PictureOf(3))) {
+      terminal.screen.cells = frame;
+      bytes += terminal.Show();
+    }
+    EXPECT_LE(bytes, c.most_bytes) << c.term << ", " << c.what;
+  }
 }
 
 }  // namespace

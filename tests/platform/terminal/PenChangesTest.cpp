@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "platform/terminal/PenChanges.h"
+
+namespace kavelorn::platform::terminal {
+namespace {
+
+// The drawing sequences of xterm-256color's description.
+TerminalAbilities SgrTerminal() {
+  TerminalAbilities abilities;
+  abilities.foreground = "\x1b[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m";
+  abilities.background = "\x1b[%?%p1%{8}%<%t4%p1%d%e%p1%{16}%<%t10%p1%{8}%-%d%e48;5;%p1%d%;m";
+  abilities.bold = "\x1b[1m";
+  abilities.blink = "\x1b[5m";
+  abilities.reverse = "\x1b[7m";
+  abilities.normal = "\x1b(B\x1b[m";
+  return abilities;
+}
+
+TEST(PenChanges, OneSgrCarriesWhatChanges) {
+  PenChanges pens(SgrTerminal());
+  const Pen cyan_on_blue{87, 19};
+  const struct {
+    const char* what;
+    std::optional<Pen> from;
+    Pen to;
+    const char* change;
+  } cases[] = {
+      {"from a pen not known: the reset first", std::nullopt, cyan_on_blue,
+       "\x1b(B\x1b[m\x1b[38;5;87;48;5;19m"},
+      {"the same pen", cyan_on_blue, cyan_on_blue, ""},
+      {"only the foreground", cyan_on_blue, Pen{227, 19}, "\x1b[38;5;227m"},
+      {"only the background", cyan_on_blue, Pen{87, 37}, "\x1b[48;5;37m"},
+      {"an attribute on", cyan_on_blue, Pen{87, 19, true, true}, "\x1b[1;5m"},
+      {"an attribute off takes a reset and everything again", Pen{87, 19, true}, Pen{87, 19},
+       "\x1b[0;38;5;87;48;5;19m"},
+      {"eight colours", Pen{3, 4}, Pen{1, 4}, "\x1b[31m"},
+      {"to the terminal's own colours", cyan_on_blue, Pen{}, "\x1b[0m"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(pens.Change(c.from, c.to), c.change) << c.what;
+}
+
+TEST(PenChanges, OtherSequencesFollowEachOther) {
+  TerminalAbilities abilities = SgrTerminal();
+  abilities.bold = "\x1b[=1B";  // not an SGR
+  PenChanges pens(abilities);
+  EXPECT_EQ(pens.Change(Pen{1, 4}, Pen{2, 4, true}), "\x1b[=1B\x1b[32m");
+  EXPECT_EQ(pens.Change(Pen{2, 4, true}, Pen{2, 4}), "\x1b(B\x1b[m\x1b[32m\x1b[44m");
+}
+
+}  // namespace
+}  // namespace kavelorn::platform::terminal
