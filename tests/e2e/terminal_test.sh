@@ -230,7 +230,29 @@ every_byte_case() {
 }
 
 # The cases, each a function; with no case named, all of them in this order.
+# Where the program cannot draw, it says why and what to do, ends with status 1 and leaves the
+# terminal's modes as they were.
+refused_case() {
+  local dir="$work/refused" failed_before=$failures term
+  mkdir -p "$dir"
+  local -A says=(["unset"]="TERM är inte satt" ["nosuch"]="\"nosuch\" är okänd"
+    ["dumb"]="\"dumb\" kan inte flytta markören")
+  for term in unset nosuch dumb; do
+    local setting="TERM=$term"
+    [ "$term" = unset ] && setting="-u TERM"
+    tmux -L "$socket" -f /dev/null new-session -d -s "refused-$term" -x 80 -y 25 \
+      "cd '$dir'; stty -g > before-$term; env $setting '$program'; echo \$? > status-$term; stty -g > after-$term; sleep 60"
+    wait_for "$dir/after-$term" || { fail "refused $term: the program did not end"; continue; }
+    [ "$(cat "$dir/status-$term")" = 1 ] || fail "refused $term: exit status $(cat "$dir/status-$term")"
+    cmp -s "$dir/before-$term" "$dir/after-$term" || fail "refused $term: terminal modes changed"
+    tmux -L "$socket" capture-pane -t "refused-$term" -p -J | grep -qF "${says[$term]}" ||
+      fail "refused $term: no '${says[$term]}' in: $(tmux -L "$socket" capture-pane -t "refused-$term" -p -J | head -3)"
+  done
+  if [ "$failures" -eq "$failed_before" ]; then echo "ok: refused"; fi
+}
+
 case_key() { run_case key key 0; }
+case_refused() { refused_case; }
 case_sigterm() { run_case sigterm TERM 143; }
 case_sighup() { run_case sighup HUP 129; }
 case_sigint() { run_case sigint INT 130; }

@@ -40,6 +40,12 @@ constexpr ProgramMode kProgramModes[] = {
     {"\x1b[?2004h", "\x1b[?2004l"},
 };
 
+// The screen is drawn by cursor address: a terminal without it (dumb) cannot show it.
+bool CanPlaceCursor() {
+  const char* address = tigetstr(const_cast<char*>("cup"));
+  return address != nullptr && address != reinterpret_cast<char*>(-1);
+}
+
 // Box drawing and å ä ö need a UTF-8 character type; take C.UTF-8 where the locale has none.
 void ChooseLocale() {
   std::setlocale(LC_ALL, "");
@@ -106,6 +112,12 @@ TerminalMachine::TerminalMachine(Drives drives, posix::ProcessSignals& signals,
     throw TerminalError(std::string("terminaltypen \"") + term +
                         "\" är okänd; sätt TERM till din terminals typ, t.ex. xterm-256color.");
   }
+  if (!CanPlaceCursor()) {
+    Close();
+    throw TerminalError(std::string("terminaltypen \"") + term +
+                        "\" kan inte flytta markören; sätt TERM till din terminals typ, t.ex. "
+                        "xterm-256color.");
+  }
   raw();
   nonl();
   noecho();
@@ -144,9 +156,12 @@ void TerminalMachine::EnterProgramModes() {
 }
 
 void TerminalMachine::LeaveProgramMode() {
-  presenter_->Release();
-  presenter_->RestoreCursorShape();
-  for (const ProgramMode& mode : kProgramModes) presenter_->SendControl(mode.leave);
+  // Before the presenter is made (a terminal refused), nothing was drawn and no mode entered.
+  if (presenter_) {
+    presenter_->Release();
+    presenter_->RestoreCursorShape();
+    for (const ProgramMode& mode : kProgramModes) presenter_->SendControl(mode.leave);
+  }
   endwin();
 }
 
