@@ -56,14 +56,16 @@ KeyScript ParseKeyScript(std::string_view text) {
       continue;
     }
     if (text.front() == '<') {
-      const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
-      const auto close = line.find('>');
-      if (close == line.npos) {
+      // The name ends at its > on the same line; a script may be one long line, so the search
+      // stops there.
+      const auto close = text.find_first_of(">\r\n");
+      if (close == text.npos || text[close] != '>') {
+        const std::string_view line = text.substr(0, close);
         script.error =
             "unclosed < at " + at.Describe() + ": " + Printable(line.substr(0, kLongestQuote));
         return script;
       }
-      const std::string_view name = line.substr(1, close - 1);
+      const std::string_view name = text.substr(1, close - 1);
       if (name == "snap") {
         script.steps.emplace_back(Snap{});
       } else if (const auto key = keys::KeyNamed(name)) {
