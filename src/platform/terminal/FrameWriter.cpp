@@ -62,7 +62,7 @@ void FrameWriter::Cleared(int width, int height) {
   width_ = width;
   height_ = height;
   shown_.assign(static_cast<std::size_t>(width) * height, kUnknownLook);
-  pen_.reset();
+  pen_ = Pen{};
   cursor_.reset();
   wrap_lands_.reset();
   cleared_ = true;
@@ -247,7 +247,9 @@ int FrameWriter::Repeat(int row, int column) {
 }
 
 Look FrameWriter::ErasedLook() const {
-  if (!abilities_.erases_in_background || !pen_) return kUnknownLook;
+  // Without colours no cell's look is an erased one.
+  if (mode_ == ColourMode::kMonochrome || !abilities_.erases_in_background || !pen_)
+    return kUnknownLook;
   for (int background = 0; background < 8; ++background) {
     if (pen_of_attribute_[background << 4].background == pen_->background)
       return kBlankLook | background;

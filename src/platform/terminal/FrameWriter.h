@@ -23,8 +23,8 @@ class FrameWriter {
  public:
   FrameWriter(TerminalAbilities abilities, ColourMode mode);
 
-  // The terminal was just cleared to its own colours by another writer, which left the pen and
-  // the cursor where this writer does not know them.
+  // The terminal was just cleared to its own colours by curses, which leaves the pen reset and
+  // the cursor where this writer does not know it.
   void Cleared(int width, int height);
   // What makes the terminal show the cells (CP437 glyph | attribute << 8, width a row, row
   // after row, as at the last Cleared) and leaves the cursor at cursor, when there is one.
