@@ -19,6 +19,8 @@ constexpr Look kBlankLook = 0x10000;
 // Erasing a run of blanks pays from this many; a run to the line's end pays sooner.
 constexpr int kLeastErased = 10;
 constexpr int kLeastErasedToLineEnd = 4;
+// A frame's bytes go to the terminal at the end of the line that makes them this many.
+constexpr std::size_t kStretchToSend = 512;
 
 bool IsBlankGlyph(std::uint8_t glyph) {
   return glyph == ' ' || glyph == 0x00 || glyph == 0xFF;
@@ -26,8 +28,9 @@ bool IsBlankGlyph(std::uint8_t glyph) {
 
 }  // namespace
 
-FrameWriter::FrameWriter(TerminalAbilities abilities, ColourMode mode)
-    : abilities_(std::move(abilities)), mode_(mode), pens_(abilities_) {
+FrameWriter::FrameWriter(TerminalAbilities abilities, ColourMode mode,
+                         std::function<void(std::string_view)> send)
+    : abilities_(std::move(abilities)), mode_(mode), send_(std::move(send)), pens_(abilities_) {
   for (int attribute = 0; attribute < 256; ++attribute) {
     pen_of_attribute_[attribute] = PenOf(mode, static_cast<std::uint8_t>(attribute));
     hides_glyph_[attribute] = StyleOf(mode, static_cast<std::uint8_t>(attribute)).hide_glyph;
@@ -68,8 +71,7 @@ void FrameWriter::Cleared(int width, int height) {
   cleared_ = true;
 }
 
-std::string FrameWriter::Write(std::span<const std::uint16_t> cells, std::optional<Place> cursor) {
-  out_.clear();
+void FrameWriter::Write(std::span<const std::uint16_t> cells, std::optional<Place> cursor) {
   wanted_.resize(cells.size());
   std::transform(cells.begin(), cells.end(), wanted_.begin(),
                  [this](std::uint16_t cell) { return LookOf(cell); });
@@ -79,17 +81,23 @@ std::string FrameWriter::Write(std::span<const std::uint16_t> cells, std::option
   for (int row = 0; row < height_; ++row) {
     Shift(row);
     WriteRow(row);
+    if (out_.size() >= kStretchToSend) Flush();
   }
   if (cursor) MoveTo(*cursor);
-  return out_;
+  Flush();
 }
 
-std::string FrameWriter::Release(Place place) {
-  out_.clear();
+void FrameWriter::Release(Place place) {
   if (pen_ != Pen{}) out_ += abilities_.normal;
   pen_ = Pen{};
   MoveTo(place);
-  return out_;
+  Flush();
+}
+
+void FrameWriter::Flush() {
+  if (out_.empty()) return;
+  send_(out_);
+  out_.clear();
 }
 
 void FrameWriter::ClearInBackground() {

@@ -6,9 +6,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/terminal/ColourMap.h"
@@ -21,16 +23,19 @@ namespace kavelorn::platform::terminal {
 
 class FrameWriter {
  public:
-  FrameWriter(TerminalAbilities abilities, ColourMode mode);
+  // What the writer writes goes to send, a stretch at a time as it is made, so that the
+  // terminal has a large frame's first bytes before its last are made.
+  FrameWriter(TerminalAbilities abilities, ColourMode mode,
+              std::function<void(std::string_view)> send);
 
   // The terminal was just cleared to its own colours by curses, which leaves the pen reset and
   // the cursor where this writer does not know it.
   void Cleared(int width, int height);
-  // What makes the terminal show the cells (CP437 glyph | attribute << 8, width a row, row
-  // after row, as at the last Cleared) and leaves the cursor at cursor, when there is one.
-  std::string Write(std::span<const std::uint16_t> cells, std::optional<Place> cursor);
-  // What leaves the pen reset and the cursor at place, as another writer expects them.
-  std::string Release(Place place);
+  // Makes the terminal show the cells (CP437 glyph | attribute << 8, width a row, row after
+  // row, as at the last Cleared) and leaves the cursor at cursor, when there is one.
+  void Write(std::span<const std::uint16_t> cells, std::optional<Place> cursor);
+  // Leaves the pen reset and the cursor at place, as another writer expects them.
+  void Release(Place place);
 
  private:
   Look LookOf(std::uint16_t cell) const;
@@ -45,6 +50,7 @@ class FrameWriter {
   // The cost in bytes of writing the cells from..to-1 of a row with the pen as it is.
   std::size_t WritingCost(int row, int from, int to);
 
+  void Flush();
   void ClearInBackground();
   void Scroll();
   void Shift(int row);
@@ -66,6 +72,7 @@ class FrameWriter {
 
   TerminalAbilities abilities_;
   ColourMode mode_;
+  std::function<void(std::string_view)> send_;
   PenChanges pens_;
   std::array<Pen, 256> pen_of_attribute_;
   std::array<bool, 256> hides_glyph_;

@@ -33,8 +33,13 @@ std::optional<LineScroll> ChooseScroll(std::span<const Look> shown, std::span<co
     return screen.subspan(static_cast<std::size_t>(row) * width, width);
   };
   std::vector<int> differing(height);
-  for (int row = 0; row < height; ++row)
+  int lines_differing = 0;
+  for (int row = 0; row < height; ++row) {
     differing[row] = Differing(line(shown, row), line(wanted, row));
+    lines_differing += differing[row] > 0;
+  }
+  // A scroll moves two lines at least: it cannot mend one.
+  if (lines_differing < 2) return std::nullopt;
   std::optional<LineScroll> best;
   int best_gain = 0;
   const auto consider = [&](LineScroll scroll, int gain) {

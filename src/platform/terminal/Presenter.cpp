@@ -35,7 +35,7 @@ Presenter::Presenter(std::FILE* output, ColourMode mode)
     : output_(output),
       mode_(mode),
       styled_(std::make_unique<StyledCells>(mode)),
-      writer_(ReadTerminalAbilities(), mode) {
+      writer_(ReadTerminalAbilities(), mode, [this](std::string_view bytes) { Send(bytes); }) {
   for (int pair = 1; pair <= PairCount(mode); ++pair) {
     const PairColours colours = ColoursOfPair(mode, pair);
     init_pair(static_cast<short>(pair), colours.foreground, colours.background);
@@ -125,10 +125,10 @@ void Presenter::RestoreCursorShape() {
 }
 
 void Presenter::Release() {
-  Send(writer_.Release({0, 0}));
+  writer_.Release({0, 0});
 }
 
-void Presenter::Send(const std::string& bytes) {
+void Presenter::Send(std::string_view bytes) {
   if (bytes.empty()) return;
   std::fwrite(bytes.data(), 1, bytes.size(), output_);
   std::fflush(output_);
@@ -167,7 +167,7 @@ void Presenter::Present(const Screen& screen) {
   // The cursor is hidden before the frame is drawn and shown after it.
   const int visibility = cursor ? 1 : 0;
   if (visibility == 0 && cursor_visibility_ != 0) curs_set(cursor_visibility_ = 0);
-  Send(writer_.Write(frame_, cursor));
+  writer_.Write(frame_, cursor);
   if (visibility == 1 && cursor_visibility_ != 1) curs_set(cursor_visibility_ = 1);
   for (int row = 0; row < lines_; ++row) NoteRow(row, redraw);
   // Where curses last left the cursor, as far as it knows.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Machine.h"
@@ -23,6 +24,8 @@ class Presenter {
   // Needs ncurses started on the terminal that output writes to; defines the colour pairs.
   Presenter(std::FILE* output, ColourMode mode);
   ~Presenter();
+  Presenter(const Presenter&) = delete;  // its frame writer sends through it
+  Presenter& operator=(const Presenter&) = delete;
 
   void Present(const Screen& screen);
   // Leaves the pen and the cursor as curses last left them, before curses writes again.
@@ -45,7 +48,7 @@ class Presenter {
   // Tells curses what the row shows now: its cells from the first that changed to the last.
   void NoteRow(int row, bool redraw);
   void ClearByCurses();
-  void Send(const std::string& bytes);
+  void Send(std::string_view bytes);
   void DrawNotice();
   std::optional<Place> ShownCursor(const Cursor& cursor) const;
   void SendCursorShape(const Cursor& cursor);
