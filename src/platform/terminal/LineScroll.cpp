@@ -4,15 +4,6 @@
 #include <vector>
 
 namespace kavelorn::platform::terminal {
-namespace {
-
-int Differing(std::span<const Look> a, std::span<const Look> b) {
-  int differing = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
-  return differing;
-}
-
-}  // namespace
 
 void ApplyScroll(std::span<Look> screen, int width, LineScroll scroll, Look fill) {
   const auto line = [&](int row) { return screen.begin() + row * width; };

@@ -8,12 +8,6 @@ namespace {
 // At most this many moves of a stretch each frame: a slide from both edges takes two.
 constexpr int kMostStretchMoves = 2;
 
-int Differing(std::span<const Look> shown, std::span<const Look> wanted) {
-  int differing = 0;
-  for (std::size_t i = 0; i < shown.size(); ++i) differing += shown[i] != wanted[i];
-  return differing;
-}
-
 struct Stretch {
   int first = 0;
   int last = -1;
