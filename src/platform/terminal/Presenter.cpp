@@ -18,12 +18,6 @@ constexpr int kBlockCursor = 1;
 constexpr int kUnderlineCursor = 3;
 constexpr int kConfiguredCursor = 0;
 
-// A string capability of the terminal's description, or null.
-const char* Capability(const char* name) {
-  const char* value = tigetstr(const_cast<char*>(name));
-  return value == reinterpret_cast<char*>(-1) ? nullptr : value;
-}
-
 // A cursor that covers at least half of an 8-line cell shows as a block.
 bool IsBlockShape(CursorShape shape) {
   return shape.end - shape.start >= 4;
@@ -100,9 +94,8 @@ void Presenter::SendCursorShape(const Cursor& cursor) {
   const bool block = IsBlockShape(cursor.shape);
   if (!cursor.visible || block_cursor_ == block) return;
   block_cursor_ = block;
-  if (const char* set_style = Capability("Ss")) {
-    SendControl(tiparm(set_style, block ? kBlockCursor : kUnderlineCursor));
-  }
+  const std::string style = Expand(TerminalSequence("Ss"), block ? kBlockCursor : kUnderlineCursor);
+  if (!style.empty()) SendControl(style.c_str());
 }
 
 void Presenter::SendControl(const char* sequence) {
@@ -115,8 +108,7 @@ void Presenter::Ring() {
 }
 
 std::string Presenter::ConfiguredCursorSequence() {
-  const char* set_style = Capability("Ss");
-  return set_style != nullptr ? tiparm(set_style, kConfiguredCursor) : "";
+  return Expand(TerminalSequence("Ss"), kConfiguredCursor);
 }
 
 void Presenter::RestoreCursorShape() {

@@ -24,43 +24,43 @@ std::string WithoutPadding(std::string_view sequence) {
   }
 }
 
-std::string Sequence(const char* name) {
-  const char* value = tigetstr(const_cast<char*>(name));
-  return value == nullptr || value == reinterpret_cast<char*>(-1) ? "" : WithoutPadding(value);
-}
-
 bool Flag(const char* name) {
   return tigetflag(const_cast<char*>(name)) > 0;
 }
 
 }  // namespace
 
+std::string TerminalSequence(const char* name) {
+  const char* value = tigetstr(const_cast<char*>(name));
+  return value == nullptr || value == reinterpret_cast<char*>(-1) ? "" : WithoutPadding(value);
+}
+
 TerminalAbilities ReadTerminalAbilities() {
   TerminalAbilities abilities;
-  abilities.clear_all = Sequence("clear");
-  abilities.go_to = Sequence("cup");
-  abilities.go_to_column = Sequence("hpa");
-  abilities.go_to_row = Sequence("vpa");
-  abilities.right = Sequence("cuf");
-  abilities.left = Sequence("cub");
-  abilities.left_one = Sequence("cub1");
-  abilities.line_start = Sequence("cr");
-  abilities.erase = Sequence("ech");
-  abilities.erase_to_line_end = Sequence("el");
-  abilities.insert_cells = Sequence("ich");
-  abilities.delete_cells = Sequence("dch");
-  abilities.band = Sequence("csr");
-  abilities.scroll_up = Sequence("ind");
-  abilities.scroll_down = Sequence("ri");
-  abilities.foreground = Sequence("setaf");
-  abilities.background = Sequence("setab");
-  abilities.bold = Sequence("bold");
-  abilities.blink = Sequence("blink");
-  abilities.reverse = Sequence("rev");
-  abilities.normal = Sequence("sgr0");
-  abilities.repeat = Sequence("rep");
-  abilities.wrap_off = Sequence("rmam");
-  abilities.wrap_on = Sequence("smam");
+  abilities.clear_all = TerminalSequence("clear");
+  abilities.go_to = TerminalSequence("cup");
+  abilities.go_to_column = TerminalSequence("hpa");
+  abilities.go_to_row = TerminalSequence("vpa");
+  abilities.right = TerminalSequence("cuf");
+  abilities.left = TerminalSequence("cub");
+  abilities.left_one = TerminalSequence("cub1");
+  abilities.line_start = TerminalSequence("cr");
+  abilities.erase = TerminalSequence("ech");
+  abilities.erase_to_line_end = TerminalSequence("el");
+  abilities.insert_cells = TerminalSequence("ich");
+  abilities.delete_cells = TerminalSequence("dch");
+  abilities.band = TerminalSequence("csr");
+  abilities.scroll_up = TerminalSequence("ind");
+  abilities.scroll_down = TerminalSequence("ri");
+  abilities.foreground = TerminalSequence("setaf");
+  abilities.background = TerminalSequence("setab");
+  abilities.bold = TerminalSequence("bold");
+  abilities.blink = TerminalSequence("blink");
+  abilities.reverse = TerminalSequence("rev");
+  abilities.normal = TerminalSequence("sgr0");
+  abilities.repeat = TerminalSequence("rep");
+  abilities.wrap_off = TerminalSequence("rmam");
+  abilities.wrap_on = TerminalSequence("smam");
   abilities.erases_in_background = Flag("bce");
   abilities.wraps = Flag("am");
   abilities.wraps_late = Flag("xenl");

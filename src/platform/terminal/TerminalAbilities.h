@@ -39,6 +39,10 @@ struct TerminalAbilities {
 // The abilities of the terminal curses has set up.
 TerminalAbilities ReadTerminalAbilities();
 
+// One string capability of that terminal's description (by its terminfo name), empty where it
+// has none.
+std::string TerminalSequence(const char* name);
+
 // A sequence with its parameters filled in.
 std::string Expand(const std::string& sequence, int first, int second = 0);
 

@@ -16,6 +16,7 @@
 
 #include "platform/PcKeys.h"
 #include "platform/terminal/Curses.h"
+#include "platform/terminal/TerminalAbilities.h"
 #include "platform/terminal/TerminalKeys.h"
 #include "platform/terminal/TerminalRescue.h"
 
@@ -39,12 +40,6 @@ constexpr ProgramMode kProgramModes[] = {
     // Pasted text comes marked, so that it is taken whole rather than as keys typed ahead.
     {"\x1b[?2004h", "\x1b[?2004l"},
 };
-
-// The screen is drawn by cursor address: a terminal without it (dumb) cannot show it.
-bool CanPlaceCursor() {
-  const char* address = tigetstr(const_cast<char*>("cup"));
-  return address != nullptr && address != reinterpret_cast<char*>(-1);
-}
 
 // Box drawing and å ä ö need a UTF-8 character type; take C.UTF-8 where the locale has none.
 void ChooseLocale() {
@@ -112,7 +107,8 @@ TerminalMachine::TerminalMachine(Drives drives, posix::ProcessSignals& signals,
     throw TerminalError(std::string("terminaltypen \"") + term +
                         "\" är okänd; sätt TERM till din terminals typ, t.ex. xterm-256color.");
   }
-  if (!CanPlaceCursor()) {
+  // The screen is drawn by cursor address: a terminal without it (dumb) cannot show it.
+  if (TerminalSequence("cup").empty()) {
     Close();
     throw TerminalError(std::string("terminaltypen \"") + term +
                         "\" kan inte flytta markören; sätt TERM till din terminals typ, t.ex. "
@@ -166,14 +162,10 @@ void TerminalMachine::LeaveProgramMode() {
 }
 
 std::string TerminalMachine::LeavingSequences() {
-  const auto capability = [](const char* name) -> std::string {
-    const char* value = tigetstr(const_cast<char*>(name));
-    return value != nullptr && value != reinterpret_cast<char*>(-1) ? value : "";
-  };
-  std::string sequences = capability("sgr0") + capability("cnorm");
+  std::string sequences = TerminalSequence("sgr0") + TerminalSequence("cnorm");
   sequences += Presenter::ConfiguredCursorSequence();
   for (const ProgramMode& mode : kProgramModes) sequences += mode.leave;
-  return sequences + capability("rmcup");
+  return sequences + TerminalSequence("rmcup");
 }
 
 void TerminalMachine::Present() {
