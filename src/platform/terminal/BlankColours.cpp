@@ -8,10 +8,8 @@ namespace {
 // The foreground and the blink bit: what a blank does not show.
 constexpr std::uint16_t kUnseen = 0x8F00;
 
-// Whether a cell's glyph is a blank (a space, 0x00 or 0xFF).
 bool IsBlank(std::uint16_t cell) {
-  const auto glyph = static_cast<std::uint8_t>(cell);
-  return glyph == ' ' || glyph == 0x00 || glyph == 0xFF;
+  return IsBlankGlyph(static_cast<std::uint8_t>(cell));
 }
 
 }  // namespace

@@ -6,9 +6,16 @@
 // terminal's picture does this; the cell memory keeps every attribute.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/Machine.h"
 
 namespace kavelorn::platform::terminal {
+
+// Whether a glyph is a blank: a space, 0x00 or 0xFF.
+constexpr bool IsBlankGlyph(std::uint8_t glyph) {
+  return glyph == ' ' || glyph == 0x00 || glyph == 0xFF;
+}
 
 [[nodiscard]] Screen::CellMemory TerminalCells(const Screen::CellMemory& cells);
 

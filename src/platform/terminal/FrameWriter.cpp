@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/Cp437.h"
+#include "platform/terminal/BlankColours.h"
 #include "platform/terminal/LineScroll.h"
 #include "platform/terminal/LineShifts.h"
 
@@ -21,10 +22,6 @@ constexpr int kLeastErased = 10;
 constexpr int kLeastErasedToLineEnd = 4;
 // A frame's bytes go to the terminal at the end of the line that makes them this many.
 constexpr std::size_t kStretchToSend = 512;
-
-bool IsBlankGlyph(std::uint8_t glyph) {
-  return glyph == ' ' || glyph == 0x00 || glyph == 0xFF;
-}
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/Cp437.h"
+#include "platform/terminal/BlankColours.h"
 #include "platform/terminal/Curses.h"
 #include "platform/terminal/PenChanges.h"
 #include "platform/terminal/Presenter.h"
@@ -220,8 +221,7 @@ int CellsShownWrongly(EmulatedTerminal& terminal) {
     const auto glyph = static_cast<std::uint8_t>(cell);
     const auto attribute = static_cast<std::uint8_t>(cell >> 8);
     const Pen pen = PenOf(mode, attribute);
-    const bool blank =
-        glyph == ' ' || glyph == 0 || glyph == 0xFF || StyleOf(mode, attribute).hide_glyph;
+    const bool blank = IsBlankGlyph(glyph) || StyleOf(mode, attribute).hide_glyph;
     const auto shown = terminal.CellAt(top + index / 80, left + index % 80);
     const char32_t shown_glyph = shown.chars[0] == 0 ? U' ' : shown.chars[0];
     const bool colours = mode != ColourMode::kMonochrome;
