@@ -44,10 +44,10 @@ Look FrameWriter::LookOf(std::uint16_t cell) const {
   return cell;
 }
 
-Pen FrameWriter::PenFor(Look look) const {
+Pen FrameWriter::PenFor(Look look, const std::optional<Pen>& from) const {
   if (!IsBlankLook(look)) return pen_of_attribute_[look >> 8 & 0xFF];
   // A blank shows only its background: the pen keeps all else.
-  Pen pen = pen_.value_or(Pen{});
+  Pen pen = from.value_or(Pen{});
   pen.background = pen_of_attribute_[(look & 7) << 4].background;
   return pen;
 }
@@ -107,7 +107,7 @@ void FrameWriter::ClearInBackground() {
     if (IsBlankLook(look) && ++blanks[look] > blanks[commonest]) commonest = look;
   }
   if (blanks[commonest] < width_) return;
-  ChangePen(PenFor(commonest));
+  ChangePen(PenFor(commonest, pen_));
   out_ += abilities_.clear_all;
   std::fill(shown_.begin(), shown_.end(), commonest);
   cursor_ = Place{0, 0};
@@ -182,14 +182,13 @@ int FrameWriter::WriteStretch(int row, int column) {
 
 std::size_t FrameWriter::WritingCost(int row, int from, int to) {
   std::size_t cost = 0;
-  const std::optional<Pen> pen = pen_;
+  std::optional<Pen> pen = pen_;
   for (int column = from; column < to; ++column) {
     const Look look = Wanted(row, column);
-    const Pen wanted = PenFor(look);
-    cost += pens_.Change(pen_, wanted).size() + TextOf(look).size();
-    pen_ = wanted;
+    const Pen wanted = PenFor(look, pen);
+    cost += pens_.Change(pen, wanted).size() + TextOf(look).size();
+    pen = wanted;
   }
-  pen_ = pen;
   return cost;
 }
 
@@ -208,7 +207,7 @@ int FrameWriter::Erase(int row, int column) {
     return 0;
   }
   MoveTo({row, column});
-  ChangePen(PenFor(look));
+  ChangePen(PenFor(look, pen_));
   out_ += erase;
   std::fill_n(shown_.begin() + row * width_ + column, run, look);
   return run;
@@ -218,11 +217,11 @@ void FrameWriter::Put(int row, int column) {
   const bool last_cell = row == height_ - 1 && column == width_ - 1;
   // Where writing the last cell would scroll the screen, automatic margins are off for it;
   // a terminal without a way to turn them off keeps its last cell.
-  const bool guarded = last_cell && abilities_.wraps && !abilities_.wraps_late;
+  const bool guarded = last_cell && LastCellScrolls();
   if (guarded && abilities_.wrap_off.empty()) return;
   const Look look = Wanted(row, column);
   MoveToWrite({row, column});
-  ChangePen(PenFor(look));
+  ChangePen(PenFor(look, pen_));
   if (guarded) out_ += abilities_.wrap_off;
   out_ += TextOf(look);
   if (guarded) out_ += abilities_.wrap_on;
@@ -234,8 +233,7 @@ int FrameWriter::Repeat(int row, int column) {
   const Look look = Wanted(row, column);
   if (!Repeats(look)) return 0;
   // The last cell of a screen whose last cell scrolls is left to Put.
-  const bool last_row_scrolls = row == height_ - 1 && abilities_.wraps && !abilities_.wraps_late;
-  const int end = last_row_scrolls ? width_ - 1 : width_;
+  const int end = row == height_ - 1 && LastCellScrolls() ? width_ - 1 : width_;
   int run = 1;
   while (column + run < end && Wanted(row, column + run) == look) ++run;
   // libvterm (vim's and neovim's terminals) leaves the cursor a column too far after a repeat
@@ -244,7 +242,7 @@ int FrameWriter::Repeat(int row, int column) {
   const std::string repeat = Expand(abilities_.repeat, TextOf(look).front(), run);
   if (repeat.size() >= static_cast<std::size_t>(run)) return 0;
   MoveToWrite({row, column});
-  ChangePen(PenFor(look));
+  ChangePen(PenFor(look, pen_));
   out_ += repeat;
   std::fill_n(shown_.begin() + row * width_ + column, run, look);
   Advance(row, column + run - 1);

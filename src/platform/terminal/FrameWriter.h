@@ -40,7 +40,10 @@ class FrameWriter {
  private:
   Look LookOf(std::uint16_t cell) const;
   bool IsBlankLook(Look look) const { return look != kUnknownLook && look > 0xFFFF; }
-  Pen PenFor(Look look) const;
+  // The pen that writes the look, from the pen the terminal has (unknown when empty).
+  Pen PenFor(Look look, const std::optional<Pen>& from) const;
+  // Whether writing the screen's last cell scrolls it.
+  bool LastCellScrolls() const { return abilities_.wraps && !abilities_.wraps_late; }
   const std::string& TextOf(Look look) const;
   // What a cell erased with the pen shows: its background where the terminal erases so.
   Look ErasedLook() const;
