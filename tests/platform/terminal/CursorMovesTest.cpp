@@ -3,19 +3,13 @@
 #include <optional>
 
 #include "platform/terminal/CursorMoves.h"
+#include "platform/terminal/XtermAbilities.h"
 
 namespace kavelorn::platform::terminal {
 namespace {
 
 TEST(CursorMoves, TheShortestMoveIsTaken) {
-  TerminalAbilities abilities;
-  abilities.go_to = "\x1b[%i%p1%d;%p2%dH";
-  abilities.go_to_column = "\x1b[%i%p1%dG";
-  abilities.go_to_row = "\x1b[%i%p1%dd";
-  abilities.right = "\x1b[%p1%dC";
-  abilities.left = "\x1b[%p1%dD";
-  abilities.left_one = "\b";
-  abilities.line_start = "\r";
+  const TerminalAbilities abilities = XtermAbilities();
   const struct {
     const char* what;
     std::optional<Place> from;

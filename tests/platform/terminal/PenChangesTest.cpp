@@ -3,24 +3,13 @@
 #include <optional>
 
 #include "platform/terminal/PenChanges.h"
+#include "platform/terminal/XtermAbilities.h"
 
 namespace kavelorn::platform::terminal {
 namespace {
 
-// The drawing sequences of xterm-256color's description.
-TerminalAbilities SgrTerminal() {
-  TerminalAbilities abilities;
-  abilities.foreground = "\x1b[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m";
-  abilities.background = "\x1b[%?%p1%{8}%<%t4%p1%d%e%p1%{16}%<%t10%p1%{8}%-%d%e48;5;%p1%d%;m";
-  abilities.bold = "\x1b[1m";
-  abilities.blink = "\x1b[5m";
-  abilities.reverse = "\x1b[7m";
-  abilities.normal = "\x1b(B\x1b[m";
-  return abilities;
-}
-
 TEST(PenChanges, OneSgrCarriesWhatChanges) {
-  PenChanges pens(SgrTerminal());
+  PenChanges pens(XtermAbilities());
   const Pen cyan_on_blue{87, 19};
   const struct {
     const char* what;
@@ -43,7 +32,7 @@ TEST(PenChanges, OneSgrCarriesWhatChanges) {
 }
 
 TEST(PenChanges, OtherSequencesFollowEachOther) {
-  TerminalAbilities abilities = SgrTerminal();
+  TerminalAbilities abilities = XtermAbilities();
   abilities.bold = "\x1b[=1B";  // not an SGR
   PenChanges pens(abilities);
   EXPECT_EQ(pens.Change(Pen{1, 4}, Pen{2, 4, true}), "\x1b[=1B\x1b[32m");
