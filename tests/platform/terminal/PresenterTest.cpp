@@ -82,6 +82,13 @@ class EmulatedTerminal {
     return Pump();
   }
 
+  // The presenter hands the terminal back, and another writer writes text.
+  void ReleaseAndWrite(const char* text) {
+    presenter_->Release();
+    std::fputs(text, output_);
+    Pump();
+  }
+
   VTermScreenCell CellAt(int row, int column) {
     VTermScreenCell cell{};
     vterm_screen_get_cell(vterm_screen_, VTermPos{row, column}, &cell);
@@ -200,6 +207,19 @@ TEST(Presenter, OnlyChangedCellsAreWritten) {
   terminal.screen.cells[1000] = Word('*', 0x1E);
   EXPECT_LT(terminal.Show(), 20u);
   EXPECT_EQ(terminal.CellAt(12, 40).chars[0], U'*');
+}
+
+// Curses writes after the presenter (a redraw, the notice, leaving): the pen is reset and the
+// cursor where curses left it, at the top left.
+TEST(Presenter, TheTerminalIsHandedBackAsCursesLeftIt) {
+  EmulatedTerminal terminal("xterm-256color", 25, 80, Word('#', 0x1E));
+  terminal.screen.cursor = {12, 40, true, {}};
+  terminal.Show();
+  terminal.ReleaseAndWrite("x");
+  const auto written = terminal.CellAt(0, 0);
+  EXPECT_EQ(written.chars[0], U'x');
+  EXPECT_TRUE(VTERM_COLOR_IS_DEFAULT_FG(&written.fg));
+  EXPECT_TRUE(VTERM_COLOR_IS_DEFAULT_BG(&written.bg));
 }
 
 TEST(Presenter, ASmallTerminalGetsANoticeAndGrowingRedraws) {
