@@ -1,14 +1,18 @@
 // How fast the lotto check lists rows: the whole program on the headless machine checks a row
 // file of 25,000 random rows against two draws, twice over, 100,000 rows listed in all (a row
-// file holds at most 32,767 rows), and the time per 1,000 rows is printed.
+// file holds at most 32,767 rows), and the time per 1,000 rows is printed. The program runs
+// that session a few times, each from its start; the fastest counts, as the floor's does, so
+// that neither is judged by a run the processor's clock or a neighbour slowed.
 //
 //   build/bench/listing_benchmark [LIBRARY-FOLDER]
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "RandomRowFile.h"
@@ -23,6 +27,7 @@ using bench::kRows;
 constexpr int kRowsPerPage = 36;
 constexpr int kCheckRuns = 2;
 constexpr int kDrawsPerRun = 2;
+constexpr int kRounds = 7;
 
 // Menu key 3, and for each draw its numbers, J and an Enter for every full page; then the
 // closing Enter.
@@ -38,29 +43,42 @@ std::string Script() {
   return script + "5";
 }
 
+// One whole session, timed from the program's start to its end; nothing when it fails.
+std::optional<std::chrono::duration<double, std::milli>> TimeOneSession(
+    const std::filesystem::path& folder, const std::filesystem::path& library) {
+  auto script = platform::headless::ParseKeyScript(Script());
+  std::ofstream nowhere("/dev/null");
+  platform::headless::HeadlessMachine headless(std::move(script.steps), {}, nowhere,
+                                               platform::Drives::AllIn(folder));
+  app::Kavelorn program(headless.machine(), {library});
+  const auto start = std::chrono::steady_clock::now();
+  if (const auto failure = program.Run()) {
+    std::cerr << "listing_benchmark: the check ended in " << failure->what() << '\n';
+    return std::nullopt;
+  }
+  return std::chrono::steady_clock::now() - start;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   char pattern[] = "/tmp/kavelorn-bench-XXXXXX";
   const std::filesystem::path folder = mkdtemp(pattern);
   std::ofstream(folder / "LOTTONR.FIL", std::ios::binary) << bench::RandomRowFile();
-  std::vector<std::filesystem::path> libraries;
-  libraries.emplace_back(argc > 1 ? argv[1] : "build");
-  auto script = platform::headless::ParseKeyScript(Script());
-  std::ofstream nowhere("/dev/null");
-  platform::headless::HeadlessMachine headless(std::move(script.steps), {}, nowhere,
-                                               platform::Drives::AllIn(folder));
-  app::Kavelorn program(headless.machine(), libraries);
-  const auto start = std::chrono::steady_clock::now();
-  const auto failure = program.Run();
-  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-  std::filesystem::remove_all(folder);
-  if (failure) {
-    std::cerr << "listing_benchmark: the check ended in " << failure->what() << '\n';
-    return 1;
+  const std::filesystem::path library = argc > 1 ? argv[1] : "build";
+  std::optional<std::chrono::duration<double, std::milli>> fastest;
+  for (int round = 0; round < kRounds; ++round) {
+    const auto took = TimeOneSession(folder, library);
+    if (!took) {
+      fastest.reset();
+      break;
+    }
+    fastest = std::min(fastest.value_or(*took), *took);
   }
+  std::filesystem::remove_all(folder);
+  if (!fastest) return 1;
   const int listed = kRows * kCheckRuns * kDrawsPerRun;
-  std::cout << listed << " rows listed in " << took.count()
-            << " ms: " << took.count() / (listed / 1000.0) << " ms per 1,000 rows\n";
+  std::cout << listed << " rows listed in " << fastest->count()
+            << " ms: " << fastest->count() / (listed / 1000.0) << " ms per 1,000 rows\n";
   return 0;
 }

@@ -1,10 +1,12 @@
 // The floor under the listing: what any program must do to list the same rows. It parses the
 // same row file, counts each row's matches against the same draw, formats the listing's line
 // into a screen of cells and copies each full page to the display with memcpy, as many rows as
-// listing_benchmark lists, and prints the time per 1,000 rows. bench/pty_timing.py divides the
-// program's figure by this one.
+// listing_benchmark lists, and prints the time per 1,000 rows; like the program, it does so a
+// few times and the fastest counts. scripts/measure-performance.sh divides the program's figure
+// by this one.
 //
 //   build/bench/listing_floor
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -21,15 +23,14 @@ namespace {
 constexpr int kColumns = 80;
 constexpr int kRowsPerPage = 36;
 constexpr int kListings = 4;  // two check runs of two draws
+constexpr int kRounds = 7;
 constexpr int kWinning[11] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 
-}  // namespace
-
-int main() {
-  const std::string file = kavelorn::bench::RandomRowFile();
+// Lists the rows kListings times; the time it took.
+std::chrono::duration<double, std::milli> TimeOneRound(const std::string& file,
+                                                       std::uint64_t& seen) {
   std::array<std::uint16_t, 25 * kColumns> screen{};
   std::array<std::uint16_t, 25 * kColumns> display{};
-  std::uint64_t seen = 0;
   const auto start = std::chrono::steady_clock::now();
   for (int listing = 0; listing < kListings; ++listing) {
     const char* at = file.c_str();
@@ -58,10 +59,20 @@ int main() {
       }
     }
   }
-  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  return std::chrono::steady_clock::now() - start;
+}
+
+}  // namespace
+
+int main() {
+  const std::string file = kavelorn::bench::RandomRowFile();
+  std::uint64_t seen = 0;
+  auto fastest = TimeOneRound(file, seen);
+  for (int round = 1; round < kRounds; ++round)
+    fastest = std::min(fastest, TimeOneRound(file, seen));
   const int listed = kavelorn::bench::kRows * kListings;
-  std::cout << listed << " rows listed in " << took.count()
-            << " ms: " << took.count() / (listed / 1000.0) << " ms per 1,000 rows"
+  std::cout << listed << " rows listed in " << fastest.count()
+            << " ms: " << fastest.count() / (listed / 1000.0) << " ms per 1,000 rows"
             << (seen == 0 ? " (nothing seen)" : "") << '\n';
   return 0;
 }
