@@ -50,23 +50,45 @@ void TakeTrailingBlanks(ByteSource& source) {
   TakeSeparator(source);
 }
 
+bool EndsItem(int byte) {
+  return byte == kBlank || byte == kComma || IsLineEnd(byte) || byte == ByteSource::kEnd;
+}
+
+// Takes what ends an item, the byte given being next: after a blank, the blanks and then a
+// comma or line end go with it.
+void TakeItemEnd(ByteSource& source, int byte) {
+  if (byte == kBlank) {
+    TakeTrailingBlanks(source);
+  } else {
+    TakeSeparator(source);
+  }
+}
+
 }  // namespace
 
 double ReadNumericItem(ByteSource& source) {
   StartItem(source);
-  std::string text;
-  for (int byte = source.Peek(); byte != ByteSource::kEnd; byte = source.Peek()) {
-    if (byte == kBlank) {
-      TakeTrailingBlanks(source);
-      break;
-    }
-    if (byte == kComma || IsLineEnd(byte)) {
-      TakeSeparator(source);
-      break;
-    }
+  // Plain digits, as the row file's numbers are, are reckoned as they come; an item with
+  // anything else, or with more digits than a double holds exactly, is read from its text.
+  char head[kExactDigits];
+  std::size_t digits = 0;
+  std::int64_t value = 0;
+  int byte = source.Peek();
+  for (; digits < kExactDigits && byte >= '0' && byte <= '9'; byte = source.Peek()) {
+    head[digits++] = static_cast<char>(byte);
+    value = value * 10 + (byte - '0');
+    source.Next();
+  }
+  if (digits > 0 && EndsItem(byte)) {
+    TakeItemEnd(source, byte);
+    return static_cast<double>(value);
+  }
+  std::string text(head, digits);
+  for (; !EndsItem(byte); byte = source.Peek()) {
     Append(text, byte);
     source.Next();
   }
+  TakeItemEnd(source, byte);
   return TextToNumber(text);
 }
 

@@ -128,7 +128,6 @@ Decimal ReadDecimal(const std::string& digits) {
 // The value of a text of decimal digits alone, short enough to be exact in a double: the
 // numbers of a row file, read without the general path's copy.
 std::optional<double> PlainDigits(std::string_view text) {
-  constexpr std::size_t kExactDigits = 15;
   if (text.empty() || text.size() > kExactDigits) return std::nullopt;
   long long value = 0;
   for (const char c : text) {

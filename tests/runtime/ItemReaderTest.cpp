@@ -58,6 +58,7 @@ TEST(ItemReader, ItemsAsTheRowFileIsRead) {
        {I, I, I, I, I, I, I, I, I},
        {1L, 2L, 3L, 4L, 5L, 6L, 7L, 0L, 9L},
        ""},
+      {"more digits than a double holds exactly", "00000000000000000007,8", {I, I}, {7L, 8L}, ""},
       {"blanks inside a number end it", "1 2,", {I, I}, {1L, 2L}, ""},
       {"blanks after a number, then a comma", "7   ,8", {I, I}, {7L, 8L}, ""},
       {"signs, points and exponents",
