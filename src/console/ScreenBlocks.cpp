@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "runtime/RuntimeError.h"
 
@@ -13,6 +14,26 @@ using platform::Screen;
 // Only the low byte of each line, column, count and page argument counts, as on the PC.
 int LowByte(int value) {
   return value & 0xFF;
+}
+
+// Copies a row of cells between places that do not overlap, in pieces of fixed size that the
+// compiler makes single moves of: a slide copies some 4,000 short rows a screen, and a call to
+// memmove for each cost more than the copying.
+void CopyRow(std::uint16_t* to, const std::uint16_t* from, std::size_t count) {
+  constexpr std::size_t kPiece = 16;
+  constexpr std::size_t kSmallPiece = 4;
+  const auto copy = [&](std::size_t at, std::size_t cells) {
+    std::memcpy(to + at, from + at, cells * sizeof *to);
+  };
+  if (count >= kPiece) {
+    for (std::size_t at = 0; at + kPiece < count; at += kPiece) copy(at, kPiece);
+    copy(count - kPiece, kPiece);  // the last piece overlaps the one before it
+  } else if (count >= kSmallPiece) {
+    for (std::size_t at = 0; at + kSmallPiece < count; at += kSmallPiece) copy(at, kSmallPiece);
+    copy(count - kSmallPiece, kSmallPiece);
+  } else {
+    for (std::size_t at = 0; at < count; ++at) to[at] = from[at];
+  }
 }
 
 }  // namespace
@@ -61,10 +82,17 @@ void ScreenBlocks::CopyBlockToScreen(int top, int left, int bottom, int right, i
     const std::uint16_t* from = source.data() + source_at(first_shown_line, first_shown_column);
     std::uint16_t* to = cells.data() + (first_line - 1 + first_shown_line) * Screen::kColumns +
                         first_column - 1 + first_shown_column;
-    const std::size_t bytes =
-        static_cast<std::size_t>(last_shown_column - first_shown_column) * sizeof *to;
+    const auto count = static_cast<std::size_t>(last_shown_column - first_shown_column);
+    // A source inside the display itself moves row by row as memmove does.
+    const std::less<const std::uint16_t*> before;
+    const bool apart = !before(source.data(), cells.data() + cells.size()) ||
+                       !before(cells.data(), source.data() + source.size());
     for (int line = first_shown_line; line < last_shown_line; ++line) {
-      std::memmove(to, from, bytes);
+      if (apart) {
+        CopyRow(to, from, count);
+      } else {
+        std::memmove(to, from, count * sizeof *to);
+      }
       from += source_width;
       to += Screen::kColumns;
     }

@@ -90,6 +90,38 @@ TEST_F(ScreenBlocksTest, CopyTakesEachLineSourceWidthCellsOn) {
   EXPECT_EQ(Colour(25, 5), 0x70);
 }
 
+TEST_F(ScreenBlocksTest, EveryWidthOfBlockCopiesItsCellsAndNoOthers) {
+  // Source cell i holds 1000 + i; the block is lines 2 and 3, of every width from every column
+  // that leaves room for it.
+  std::vector<std::uint16_t> source(2000);
+  for (std::size_t i = 0; i < source.size(); ++i) source[i] = static_cast<std::uint16_t>(1000 + i);
+  for (int width = 1; width <= Screen::kColumns; ++width) {
+    for (int left = 1; left + width - 1 <= Screen::kColumns; left += 7) {
+      SetUp();
+      blocks.CopyBlockToScreen(2, left, 3, left + width - 1, 80, source, 3);
+      for (int row = 1; row <= 4; ++row) {
+        for (int column = 1; column <= Screen::kColumns; ++column) {
+          const bool inside = row >= 2 && row <= 3 && column >= left && column < left + width;
+          const int expected =
+              inside ? 1000 + 3 + (row - 2) * 80 + (column - left) : ('A' + row - 1) | row << 8;
+          ASSERT_EQ(test.Cell(row, column), expected)
+              << "width " << width << " from column " << left << ", at " << row << "," << column;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(ScreenBlocksTest, ACopyFromTheDisplayItselfMovesAsIfReadFirst) {
+  // Line 1 shifted right by three cells within itself: each cell read before it is written.
+  std::string line;
+  for (int i = 0; i < Screen::kColumns; ++i) line += static_cast<char>('a' + i % 26);
+  for (int i = 0; i < Screen::kColumns; ++i) test.screen().cells[i] = line[i];
+  const std::span<const std::uint16_t> display(test.screen().cells);
+  blocks.CopyBlockToScreen(1, 4, 1, 80, 80, display, 0);
+  EXPECT_EQ(test.Row(1), line.substr(0, 3) + line.substr(0, 77));
+}
+
 TEST_F(ScreenBlocksTest, ABlockPartlyOffTheScreenCopiesWhatFallsOnIt) {
   // Source cell i holds i: a block from line 0, column 0 to line 26, column 81 in a source 100
   // wide puts source cell (line, column) on screen row line, column column where both exist.
