@@ -13,12 +13,6 @@ std::int16_t RowFileReader::ReadRowCount() {
   return files_.ReadInteger16(kRowFileNumber);
 }
 
-LottoRow RowFileReader::ReadLottoRow() {
-  LottoRow row{};
-  for (std::int16_t& number : row) number = files_.ReadInteger16(kRowFileNumber);
-  return row;
-}
-
 std::int32_t RowFileReader::ReadJokerCount() {
   return files_.ReadInteger32(kRowFileNumber);
 }

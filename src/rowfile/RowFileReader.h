@@ -19,7 +19,11 @@ class RowFileReader {
   // From the start again, as for a new draw: the file is opened anew (File not found when it has
   // gone meanwhile) and its row count read.
   [[nodiscard]] std::int16_t ReadRowCount();
-  [[nodiscard]] LottoRow ReadLottoRow();
+  [[nodiscard]] LottoRow ReadLottoRow() {
+    LottoRow row{};
+    files_.ReadIntegers16(kRowFileNumber, row);
+    return row;
+  }
   // After the rows of the last draw.
   [[nodiscard]] std::int32_t ReadJokerCount();
   [[nodiscard]] bool AtEnd();

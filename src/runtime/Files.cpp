@@ -181,6 +181,11 @@ std::int16_t Files::ReadInteger16(int number) {
   return ReadInteger16Item(GetInput(number));
 }
 
+void Files::ReadIntegers16(int number, std::span<std::int16_t> values) {
+  OpenFile& file = GetInput(number);
+  for (std::int16_t& value : values) value = ReadInteger16Item(file);
+}
+
 std::int32_t Files::ReadInteger32(int number) {
   return ReadInteger32Item(GetInput(number));
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,8 @@ class Files {
   void WriteTextLine(int number, std::string_view text);
 
   std::int16_t ReadInteger16(int number);
+  // Integer items, one into each value, in order, as one statement reads several.
+  void ReadIntegers16(int number, std::span<std::int16_t> values);
   std::int32_t ReadInteger32(int number);
   std::string ReadText(int number);
 
