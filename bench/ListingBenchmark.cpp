@@ -48,7 +48,10 @@ std::optional<std::chrono::duration<double, std::milli>> TimeOneSession(
     const std::filesystem::path& folder, const std::filesystem::path& library) {
   auto script = platform::headless::ParseKeyScript(Script());
   std::ofstream nowhere("/dev/null");
-  platform::headless::HeadlessMachine headless(std::move(script.steps), {}, nowhere,
+  // The sounds are not kept: a recording of them is the headless machine's own work.
+  platform::headless::HeadlessOptions options;
+  options.keep_sounds = false;
+  platform::headless::HeadlessMachine headless(std::move(script.steps), options, nowhere,
                                                platform::Drives::AllIn(folder));
   app::Kavelorn program(headless.machine(), {library});
   const auto start = std::chrono::steady_clock::now();

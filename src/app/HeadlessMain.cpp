@@ -192,6 +192,7 @@ int main(int argc, char** argv) {
   std::error_code error;
   const auto here = std::filesystem::current_path(error);
   if (error) return Usage("no current directory: " + error.message());
+  command.options.keep_sounds = command.wav_file.has_value();
   platform::headless::HeadlessMachine headless(std::move(script.steps), command.options, std::cout,
                                                platform::Drives::AllIn(here));
 #ifdef KAVELORN_PICTURES

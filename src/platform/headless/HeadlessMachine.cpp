@@ -25,7 +25,7 @@ void VirtualClock::SleepUntil(Duration moment) {
 }
 
 void LoggingSpeaker::Tone(double frequency_hz, Clock::Duration sounding) {
-  sounds_.push_back({clock_.Now(), frequency_hz, sounding});
+  if (keep_) sounds_.push_back({clock_.Now(), frequency_hz, sounding});
   if (log_ == nullptr) return;
   char frequency[32];
   std::snprintf(frequency, sizeof frequency, "%.2f", frequency_hz);
@@ -34,7 +34,7 @@ void LoggingSpeaker::Tone(double frequency_hz, Clock::Duration sounding) {
 }
 
 void LoggingSpeaker::Bell() {
-  sounds_.push_back({clock_.Now(), kBellFrequencyHz, kBellLength});
+  if (keep_) sounds_.push_back({clock_.Now(), kBellFrequencyHz, kBellLength});
   if (log_ != nullptr) *log_ << "sound t=" << FormatSeconds(clock_.SinceMidnight(), 3) << " bell\n";
 }
 
@@ -44,7 +44,7 @@ HeadlessMachine::HeadlessMachine(std::vector<ScriptStep> script, HeadlessOptions
       out_(out),
       script_(script.begin(), script.end()),
       clock_(options.start_since_midnight),
-      speaker_(clock_, options.sound ? &out : nullptr),
+      speaker_(clock_, options.sound ? &out : nullptr, options.keep_sounds),
       drives_(std::move(drives)),
       machine_{screen_, *this, clock_, speaker_, drives_} {}
 

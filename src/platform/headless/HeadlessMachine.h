@@ -37,10 +37,11 @@ class VirtualScreen : public Screen {
   long frames_ = 0;
 };
 
-// Keeps every sound, and logs it to log unless that is null.
+// Keeps every sound unless told not to, and logs it to log unless that is null.
 class LoggingSpeaker : public Speaker {
  public:
-  LoggingSpeaker(VirtualClock& clock, std::ostream* log) : clock_(clock), log_(log) {}
+  LoggingSpeaker(VirtualClock& clock, std::ostream* log, bool keep)
+      : clock_(clock), log_(log), keep_(keep) {}
   void Tone(double frequency_hz, Clock::Duration sounding) override;
   void Bell() override;
   // Kept, but not logged: the log shows what sounds.
@@ -51,6 +52,7 @@ class LoggingSpeaker : public Speaker {
  private:
   VirtualClock& clock_;
   std::ostream* log_;
+  bool keep_;
   std::vector<SoundEvent> sounds_;
   std::vector<Clock::Duration> alerts_;
 };
@@ -63,6 +65,7 @@ using SnapshotObserver =
 struct HeadlessOptions {
   bool attributes = false;  // snapshots also show the attribute of every cell
   bool sound = false;       // every sound is logged as it starts
+  bool keep_sounds = true;  // every sound is kept, for a recording of them (speaker().sounds())
   Clock::Duration start_since_midnight = std::chrono::hours(12);
 };
 
