@@ -1,5 +1,7 @@
 #include "runtime/ItemReader.h"
 
+#include <limits>
+
 #include "runtime/Numbers.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
@@ -17,8 +19,12 @@ bool IsLineEnd(int byte) {
   return byte == kCarriageReturn || byte == kLineFeed;
 }
 
+[[noreturn]] void Throw(ErrorCode code) {
+  throw RuntimeError(code);
+}
+
 void StartItem(ByteSource& source) {
-  if (source.AtEnd()) throw RuntimeError(ErrorCode::kInputPastEndOfFile);
+  if (source.AtEnd()) Throw(ErrorCode::kInputPastEndOfFile);
   while (source.Peek() == kBlank) source.Next();
 }
 
@@ -40,7 +46,7 @@ void TakeSeparator(ByteSource& source) {
 // Adds a character to an item's text; an item longer than a text can be is Out of memory, found
 // before more than that is held.
 void Append(std::string& text, int byte) {
-  if (text.size() == kLongestText) throw RuntimeError(ErrorCode::kOutOfMemory);
+  if (text.size() == kLongestText) Throw(ErrorCode::kOutOfMemory);
   text.push_back(static_cast<char>(byte));
 }
 
@@ -64,40 +70,75 @@ void TakeItemEnd(ByteSource& source, int byte) {
   }
 }
 
-}  // namespace
+// What ReadPlainInPlace gives for an item it does not read, whose value can be none.
+constexpr std::int64_t kNotPlain = -1;
 
-double ReadNumericItem(ByteSource& source) {
-  StartItem(source);
-  // Plain digits, as the row file's numbers are, are reckoned as they come; an item with
-  // anything else, or with more digits than a double holds exactly, is read from its text.
-  char head[kExactDigits];
-  std::size_t digits = 0;
+// A plain item, as the row file's numbers are, read in place when the stretch on offer holds
+// all of it and what ends it: blanks, up to kExactDigits digits, then a comma or a line end, or
+// blanks and then one of those or the next item. Its value, with that much taken; kNotPlain,
+// with nothing taken, for anything else, which is then read a byte at a time.
+std::int64_t ReadPlainInPlace(ByteSource& source) {
+  const std::string_view bytes = source.Offered();
+  const auto at_blank = [&](std::size_t at) { return at < bytes.size() && bytes[at] == kBlank; };
+  std::size_t at = 0;
+  while (at_blank(at)) ++at;
+  const std::size_t first = at;
   std::int64_t value = 0;
+  for (; at < bytes.size() && at - first < kExactDigits && bytes[at] >= '0' && bytes[at] <= '9';
+       ++at) {
+    value = value * 10 + (bytes[at] - '0');
+  }
+  const bool blank_after = at_blank(at);
+  while (at_blank(at)) ++at;
+  // What ends the item may come with the next stretch.
+  if (at == first || at == bytes.size()) return kNotPlain;
+  if (bytes[at] == kComma || bytes[at] == kLineFeed) {
+    ++at;
+  } else if (bytes[at] == kCarriageReturn) {
+    if (++at == bytes.size()) return kNotPlain;
+    if (bytes[at] == kLineFeed) ++at;
+  } else if (!blank_after) {
+    return kNotPlain;
+  }
+  source.Take(at);
+  return value;
+}
+
+// A numeric item's text, read a byte at a time.
+std::string ReadNumericText(ByteSource& source) {
+  StartItem(source);
+  std::string text;
   int byte = source.Peek();
-  for (; digits < kExactDigits && byte >= '0' && byte <= '9'; byte = source.Peek()) {
-    head[digits++] = static_cast<char>(byte);
-    value = value * 10 + (byte - '0');
-    source.Next();
-  }
-  if (digits > 0 && EndsItem(byte)) {
-    TakeItemEnd(source, byte);
-    return static_cast<double>(value);
-  }
-  std::string text(head, digits);
   for (; !EndsItem(byte); byte = source.Peek()) {
     Append(text, byte);
     source.Next();
   }
   TakeItemEnd(source, byte);
-  return TextToNumber(text);
+  return text;
+}
+
+// A numeric item rounded to the nearest Integer by to_integer; plain digits are whole already.
+template <typename Integer>
+Integer ReadIntegerItem(ByteSource& source, Integer (*to_integer)(double)) {
+  const std::int64_t plain = ReadPlainInPlace(source);
+  if (plain == kNotPlain) return to_integer(TextToNumber(ReadNumericText(source)));
+  if (plain > std::numeric_limits<Integer>::max()) Throw(ErrorCode::kOverflow);
+  return static_cast<Integer>(plain);
+}
+
+}  // namespace
+
+double ReadNumericItem(ByteSource& source) {
+  const std::int64_t plain = ReadPlainInPlace(source);
+  return plain == kNotPlain ? TextToNumber(ReadNumericText(source)) : static_cast<double>(plain);
 }
 
 std::int16_t ReadInteger16Item(ByteSource& source) {
-  return ToInteger16(ReadNumericItem(source));
+  return ReadIntegerItem(source, ToInteger16);
 }
 
 std::int32_t ReadInteger32Item(ByteSource& source) {
-  return ToInteger32(ReadNumericItem(source));
+  return ReadIntegerItem(source, ToInteger32);
 }
 
 std::string ReadTextItem(ByteSource& source) {

@@ -19,6 +19,9 @@ class ByteSource {
   // Takes the byte Peek gave.
   void Next() { ++next_; }
   bool AtEnd() { return Peek() == kEnd; }
+  // The bytes offered and not yet taken, to be read in place; Take(count) takes the first count.
+  std::string_view Offered() const { return {next_, static_cast<std::size_t>(end_ - next_)}; }
+  void Take(std::size_t count) { next_ += count; }
 
  protected:
   // The bytes that come next.

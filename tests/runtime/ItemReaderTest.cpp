@@ -60,6 +60,9 @@ TEST(ItemReader, ItemsAsTheRowFileIsRead) {
        ""},
       {"more digits than a double holds exactly", "00000000000000000007,8", {I, I}, {7L, 8L}, ""},
       {"blanks inside a number end it", "1 2,", {I, I}, {1L, 2L}, ""},
+      {"a CR LF after digits", "12\r\n3", {I, I}, {12L, 3L}, ""},
+      {"a CR without an LF ends a line", "4\r5\r\r6", {I, I, I, I}, {4L, 5L, 0L, 6L}, ""},
+      {"blanks before a number", "  12,  3\r\n", {I, I}, {12L, 3L}, ""},
       {"blanks after a number, then a comma", "7   ,8", {I, I}, {7L, 8L}, ""},
       {"signs, points and exponents",
        "-3,+4,2.5,3.5,1E2,.5",
@@ -93,14 +96,19 @@ TEST(ItemReader, ItemsAsTheRowFileIsRead) {
       {"an item at the very end", "12", {I}, {12L}, ""},
       {"the next item is left alone", "5 6", {I}, {5L}, "6"},
   };
-  for (const auto& c : cases) {
-    StringSource source(c.bytes);
-    std::vector<Value> values;
-    for (const Read read : c.reads) values.push_back(ReadOne(source, read));
-    EXPECT_EQ(values, c.values) << c.what;
-    std::string left;
-    for (; !source.AtEnd(); source.Next()) left.push_back(static_cast<char>(source.Peek()));
-    EXPECT_EQ(left, c.left) << c.what;
+  // Read with everything on offer, and from stretches so short that items and what ends them
+  // fall across the stretches' ends.
+  for (const std::size_t stretch :
+       {std::string::npos, std::size_t{1}, std::size_t{2}, std::size_t{3}}) {
+    for (const auto& c : cases) {
+      StringSource source(c.bytes, stretch);
+      std::vector<Value> values;
+      for (const Read read : c.reads) values.push_back(ReadOne(source, read));
+      EXPECT_EQ(values, c.values) << c.what << ", stretches of " << stretch;
+      std::string left;
+      for (; !source.AtEnd(); source.Next()) left.push_back(static_cast<char>(source.Peek()));
+      EXPECT_EQ(left, c.left) << c.what << ", stretches of " << stretch;
+    }
   }
 }
 
