@@ -1,9 +1,10 @@
 // The floor under the listing: what any program must do to list the same rows. It parses the
 // same row file, counts each row's matches against the same draw, formats the listing's line
-// into a screen of cells and copies each full page to the display with memcpy, as many rows as
-// listing_benchmark lists, and prints the time per 1,000 rows; like the program, it does so a
-// few times and the fastest counts. scripts/measure-performance.sh divides the program's figure
-// by this one.
+// into a screen of cells, and shows every page as the listing does, in the 79 frames of its
+// slide, each frame a copy of the whole screen to the display with memcpy; as many rows as
+// listing_benchmark lists. It prints the time per 1,000 rows; like the program, it does so a few
+// times and the fastest counts. scripts/measure-performance.sh divides the program's figure by
+// this one.
 //
 //   build/bench/listing_floor
 #include <algorithm>
@@ -24,6 +25,7 @@ constexpr int kColumns = 80;
 constexpr int kRowsPerPage = 36;
 constexpr int kListings = 4;  // two check runs of two draws
 constexpr int kRounds = 7;
+constexpr int kFramesPerPage = 79;  // a slide from the sides: 39 steps of two halves, and the last
 constexpr int kWinning[11] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 
 // Lists the rows kListings times; the time it took.
@@ -31,6 +33,8 @@ std::chrono::duration<double, std::milli> TimeOneRound(const std::string& file,
                                                        std::uint64_t& seen) {
   std::array<std::uint16_t, 25 * kColumns> screen{};
   std::array<std::uint16_t, 25 * kColumns> display{};
+  // Called through a pointer the compiler cannot see through, so that every frame's copy is made.
+  void* (*volatile copy)(void*, const void*, std::size_t) = std::memcpy;
   const auto start = std::chrono::steady_clock::now();
   for (int listing = 0; listing < kListings; ++listing) {
     const char* at = file.c_str();
@@ -54,8 +58,10 @@ std::chrono::duration<double, std::milli> TimeOneRound(const std::string& file,
           &screen[static_cast<std::size_t>((4 + slot % 18) * kColumns + slot / 18 * 40)];
       for (int i = 0; i < length; ++i) cell[i] = static_cast<std::uint16_t>(0x1F00 | line[i]);
       if (slot == kRowsPerPage - 1 || row == rows) {
-        std::memcpy(display.data(), screen.data(), sizeof screen);
-        seen += display[4 * kColumns];
+        for (int frame = 0; frame < kFramesPerPage; ++frame) {
+          copy(display.data(), screen.data(), sizeof screen);
+          seen += display[4 * kColumns];
+        }
       }
     }
   }
