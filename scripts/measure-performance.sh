@@ -93,7 +93,16 @@ echo "on a pty"
 for figure in first-byte key-to-byte slide; do
   python3 "$root/bench/pty_timing.py" "$build" "$figure" | sed 's/^/  /'
 done
-program_ms=$(taskset -c 1 "$build/bench/listing_benchmark" "$build" | awk '{print $(NF - 4)}')
-floor_ms=$(taskset -c 1 "$build/bench/listing_floor" | awk '{print $(NF - 4)}')
+# The listing and its floor in turns, three times; the fastest of each (each already the fastest
+# of its seven rounds), so that both meet the same changes in the processor's clock.
+ms_per_1000_rows() { taskset -c 1 "$@" | awk '{print $(NF - 4)}'; }
+fastest() { printf '%s\n' "$@" | sort -g | head -1; }
+program_runs=() floor_runs=()
+for _ in 1 2 3; do
+  program_runs+=("$(ms_per_1000_rows "$build/bench/listing_benchmark" "$build")")
+  floor_runs+=("$(ms_per_1000_rows "$build/bench/listing_floor")")
+done
+program_ms=$(fastest "${program_runs[@]}")
+floor_ms=$(fastest "${floor_runs[@]}")
 echo "  the listing: $program_ms ms per 1,000 rows, listing_floor $floor_ms ms," \
   "$(ratio "$program_ms" "$floor_ms")x"
