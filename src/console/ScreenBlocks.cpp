@@ -17,7 +17,7 @@ int LowByte(int value) {
 }
 
 // Copies a row of cells between places that do not overlap, in pieces of fixed size that the
-// compiler makes single moves of: a slide copies some 4,000 short rows a screen, and a call to
+// compiler makes single moves of: a slide copies some 2,000 short rows a screen, and a call to
 // memmove for each cost more than the copying.
 void CopyRow(std::uint16_t* to, const std::uint16_t* from, std::size_t count) {
   constexpr std::size_t kPiece = 16;
