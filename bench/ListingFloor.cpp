@@ -34,7 +34,8 @@ std::chrono::duration<double, std::milli> TimeOneRound(const std::string& file,
   std::array<std::uint16_t, 25 * kColumns> screen{};
   std::array<std::uint16_t, 25 * kColumns> display{};
   // Called through a pointer the compiler cannot see through, so that every frame's copy is made.
-  void* (*volatile copy)(void*, const void*, std::size_t) = std::memcpy;
+  void (*volatile copy)(void*, const void*, std::size_t) =
+      [](void* to, const void* from, std::size_t bytes) { std::memcpy(to, from, bytes); };
   const auto start = std::chrono::steady_clock::now();
   for (int listing = 0; listing < kListings; ++listing) {
     const char* at = file.c_str();
