@@ -4,7 +4,6 @@
 #include <unordered_map>
 
 #include "platform/Cp437.h"
-#include "platform/terminal/BlankColours.h"
 #include "platform/terminal/LineScroll.h"
 #include "platform/terminal/LineShifts.h"
 
@@ -15,8 +14,6 @@ namespace {
 // cursor and may set and reset a band, a shift moves it and inserts or deletes.
 constexpr int kScrollCostInCells = 16;
 constexpr int kShiftCostInCells = 6;
-// A blank look carries its background above the cells' 16 bits.
-constexpr Look kBlankLook = 0x10000;
 // Erasing a run of blanks pays from this many; a run to the line's end pays sooner.
 constexpr int kLeastErased = 10;
 constexpr int kLeastErasedToLineEnd = 4;

@@ -39,7 +39,6 @@ class FrameWriter {
 
  private:
   Look LookOf(std::uint16_t cell) const;
-  bool IsBlankLook(Look look) const { return look != kUnknownLook && look > 0xFFFF; }
   // The pen that writes the look, from the pen the terminal has (unknown when empty).
   Pen PenFor(Look look, const std::optional<Pen>& from) const;
   // Whether writing the screen's last cell scrolls it.

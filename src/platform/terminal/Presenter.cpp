@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/SmallScreenNotice.h"
-#include "platform/terminal/BlankColours.h"
 #include "platform/terminal/Curses.h"
 #include "platform/terminal/StyledCells.h"
 #include "platform/terminal/TerminalAbilities.h"
@@ -41,11 +40,8 @@ Presenter::~Presenter() = default;
 void Presenter::MakeFrame(const Screen& screen) {
   const auto margin = static_cast<std::uint16_t>((screen.border & 7) << 12 | ' ');
   frame_.assign(static_cast<std::size_t>(lines_) * columns_, margin);
-  // Without colours a background is shown in reverse, and a blank's foreground shows.
-  const Screen::CellMemory picture =
-      mode_ == ColourMode::kMonochrome ? screen.cells : TerminalCells(screen.cells);
   for (int row = 0; row < Screen::kRows; ++row) {
-    std::copy_n(picture.begin() + row * Screen::kColumns, Screen::kColumns,
+    std::copy_n(screen.cells.begin() + row * Screen::kColumns, Screen::kColumns,
                 frame_.begin() + (top_ + row) * columns_ + left_);
   }
 }

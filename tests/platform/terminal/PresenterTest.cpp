@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "platform/Cp437.h"
-#include "platform/terminal/BlankColours.h"
 #include "platform/terminal/Curses.h"
+#include "platform/terminal/Look.h"
 #include "platform/terminal/PenChanges.h"
 #include "platform/terminal/Presenter.h"
 
@@ -207,6 +207,22 @@ TEST(Presenter, OnlyChangedCellsAreWritten) {
   terminal.screen.cells[1000] = Word('*', 0x1E);
   EXPECT_LT(terminal.Show(), 20u);
   EXPECT_EQ(terminal.CellAt(12, 40).chars[0], U'*');
+}
+
+// A blank shows only its background: whatever its foreground and blink, it needs no change of
+// pen among cells of its background.
+TEST(Presenter, ABlanksForegroundCostsNothing) {
+  const auto bytes_of_row = [](std::initializer_list<std::uint16_t> blanks) {
+    EmulatedTerminal terminal("xterm-256color", 25, 80, Word('#', 0x1E));
+    terminal.Show();
+    int column = 0;
+    terminal.screen.cells[column++] = Word('A', 0x1E);
+    for (const std::uint16_t blank : blanks) terminal.screen.cells[column++] = blank;
+    terminal.screen.cells[column] = Word('B', 0x1E);
+    return terminal.Show();
+  };
+  EXPECT_EQ(bytes_of_row({Word(' ', 0x17), Word(' ', 0x9C), Word(0x00, 0x14), Word(0xFF, 0x12)}),
+            bytes_of_row({Word(' ', 0x1E), Word(' ', 0x1E), Word(' ', 0x1E), Word(' ', 0x1E)}));
 }
 
 // Curses writes after the presenter (a redraw, the notice, leaving): the pen is reset and the
