@@ -311,13 +311,15 @@ std::vector<Picture> FromTheSides(const Picture& from, const Picture& to) {
   return frames;
 }
 
-std::vector<Picture> Rising(const Picture& from, const Picture& to) {
+// Two pictures stacked, upper above lower, seen through the screen from each top line in turn.
+std::vector<Picture> Through(const Picture& upper, const Picture& lower,
+                             const std::vector<int>& tops) {
   std::vector<Picture> frames;
-  for (int shown = 1; shown <= 25; ++shown) {
+  for (const int top : tops) {
     Picture frame;
     for (int row = 0; row < 25; ++row) {
-      const int source = row + shown;
-      std::copy_n((source < 25 ? from.begin() + source * 80 : to.begin() + (source - 25) * 80), 80,
+      const int line = top + row;
+      std::copy_n(line < 25 ? upper.begin() + line * 80 : lower.begin() + (line - 25) * 80, 80,
                   frame.begin() + row * 80);
     }
     frames.push_back(frame);
@@ -325,18 +327,16 @@ std::vector<Picture> Rising(const Picture& from, const Picture& to) {
   return frames;
 }
 
+std::vector<Picture> Rising(const Picture& from, const Picture& to) {
+  std::vector<int> tops;
+  for (int top = 1; top <= 25; ++top) tops.push_back(top);
+  return Through(from, to, tops);
+}
+
 std::vector<Picture> Falling(const Picture& from, const Picture& to) {
-  std::vector<Picture> frames;
-  for (int shown = 1; shown <= 25; ++shown) {
-    Picture frame;
-    for (int row = 0; row < 25; ++row) {
-      const bool fresh = row < shown;
-      std::copy_n(fresh ? to.begin() + (25 - shown + row) * 80 : from.begin() + (row - shown) * 80,
-                  80, frame.begin() + row * 80);
-    }
-    frames.push_back(frame);
-  }
-  return frames;
+  std::vector<int> tops;
+  for (int top = 24; top >= 0; --top) tops.push_back(top);
+  return Through(to, from, tops);
 }
 
 std::vector<Picture> Scattered(const Picture& from, const Picture& to) {
