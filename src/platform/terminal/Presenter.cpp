@@ -26,7 +26,6 @@ bool IsBlockShape(CursorShape shape) {
 
 Presenter::Presenter(std::FILE* output, ColourMode mode)
     : output_(output),
-      mode_(mode),
       styled_(std::make_unique<StyledCells>(mode)),
       writer_(ReadTerminalAbilities(), mode, [this](std::string_view bytes) { Send(bytes); }) {
   for (int pair = 1; pair <= PairCount(mode); ++pair) {

@@ -54,7 +54,6 @@ class Presenter {
   void SendCursorShape(const Cursor& cursor);
 
   std::FILE* output_;
-  ColourMode mode_;
   std::unique_ptr<StyledCells> styled_;  // of curses' own types, kept out of this header
   FrameWriter writer_;
   std::vector<std::uint16_t> frame_;  // what the terminal is to show, line after line
