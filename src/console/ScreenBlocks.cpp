@@ -16,21 +16,22 @@ int LowByte(int value) {
   return value & 0xFF;
 }
 
+// Copies count cells, at least kPiece, kPiece at a time; the last piece overlaps the one before.
+template <std::size_t kPiece>
+void CopyInPieces(std::uint16_t* to, const std::uint16_t* from, std::size_t count) {
+  for (std::size_t at = 0; at + kPiece < count; at += kPiece)
+    std::memcpy(to + at, from + at, kPiece * sizeof *to);
+  std::memcpy(to + count - kPiece, from + count - kPiece, kPiece * sizeof *to);
+}
+
 // Copies a row of cells between places that do not overlap, in pieces of fixed size that the
 // compiler makes single moves of: a slide copies some 2,000 short rows a screen, and a call to
 // memmove for each cost more than the copying.
 void CopyRow(std::uint16_t* to, const std::uint16_t* from, std::size_t count) {
-  constexpr std::size_t kPiece = 16;
-  constexpr std::size_t kSmallPiece = 4;
-  const auto copy = [&](std::size_t at, std::size_t cells) {
-    std::memcpy(to + at, from + at, cells * sizeof *to);
-  };
-  if (count >= kPiece) {
-    for (std::size_t at = 0; at + kPiece < count; at += kPiece) copy(at, kPiece);
-    copy(count - kPiece, kPiece);  // the last piece overlaps the one before it
-  } else if (count >= kSmallPiece) {
-    for (std::size_t at = 0; at + kSmallPiece < count; at += kSmallPiece) copy(at, kSmallPiece);
-    copy(count - kSmallPiece, kSmallPiece);
+  if (count >= 16) {
+    CopyInPieces<16>(to, from, count);
+  } else if (count >= 4) {
+    CopyInPieces<4>(to, from, count);
   } else {
     for (std::size_t at = 0; at < count; ++at) to[at] = from[at];
   }
