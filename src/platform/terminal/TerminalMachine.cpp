@@ -81,16 +81,16 @@ void TerminalMachine::QuietStandardError::Restore() {
 
 TerminalMachine::TerminalMachine(Drives drives, posix::ProcessSignals& signals,
                                  const SpeakerMaker& make_speaker)
-    : speaker_([&] {
+    : speaker_([this, make_speaker] {
         // Its threads leave the signals to the program's own.
         const posix::ProcessSignals::ThreadStartScope scope;
         return make_speaker([this] {
           if (presenter_) presenter_->Ring();
         });
-      }()),
+      }),
       signals_(signals),
       drives_(std::move(drives)),
-      machine_{*this, *this, *this, *speaker_, drives_} {
+      machine_{*this, *this, *this, speaker_, drives_} {
   ChooseLocale();
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     throw TerminalError("KAVELORN måste köras i en terminal (standard in och ut).");
@@ -169,7 +169,9 @@ std::string TerminalMachine::LeavingSequences() {
 }
 
 void TerminalMachine::Present() {
-  if (screen_ != nullptr) presenter_->Present(*this);
+  if (screen_ == nullptr) return;
+  presenter_->Present(*this);
+  speaker_.Start();
 }
 
 Key TerminalMachine::WaitKey() {
@@ -225,7 +227,7 @@ void TerminalMachine::ReadInput() {
   std::vector<Keystroke> keys;
   decoder_.FeedBatch(inputs, keys);
   // One bell for a burst of keys that did not fit, as the PC's keyboard gave.
-  if (typed_.Add(keys)) speaker_->Bell();
+  if (typed_.Add(keys)) speaker_.Bell();
 }
 
 void TerminalMachine::AnswerSignals() {

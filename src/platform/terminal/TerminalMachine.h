@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/LaterSpeaker.h"
 #include "platform/Machine.h"
 #include "platform/SystemClock.h"
 #include "platform/TypeAhead.h"
@@ -32,7 +33,8 @@ class TerminalMachine : public Screen, public Keyboard, public SystemClock {
  public:
   // Makes the speaker, given the terminal's bell for when nothing can sound.
   using SpeakerMaker = std::function<std::unique_ptr<Speaker>(std::function<void()> ring_bell)>;
-  // The speaker is made once standard error is quiet, so nothing it prints reaches the screen.
+  // The speaker is made once the first frame is out (or a sound is asked for first), while
+  // standard error is quiet, so nothing it prints reaches the screen.
   TerminalMachine(Drives drives, posix::ProcessSignals& signals, const SpeakerMaker& make_speaker);
   ~TerminalMachine() override;
   TerminalMachine(const TerminalMachine&) = delete;
@@ -75,7 +77,7 @@ class TerminalMachine : public Screen, public Keyboard, public SystemClock {
   };
 
   QuietStandardError quiet_;
-  std::unique_ptr<Speaker> speaker_;
+  LaterSpeaker speaker_;
   ::screen* screen_ = nullptr;
   std::unique_ptr<Presenter> presenter_;
   posix::ProcessSignals& signals_;
