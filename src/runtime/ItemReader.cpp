@@ -72,6 +72,8 @@ void TakeItemEnd(ByteSource& source, int byte) {
 
 // What ReadPlainInPlace gives for an item it does not read, whose value can be none.
 constexpr std::int64_t kNotPlain = -1;
+// The most decimal digits a plain item read in place has: its number is then exact in a double.
+constexpr std::size_t kExactDigits = 15;
 
 // A plain item, as the row file's numbers are, read in place when the stretch on offer holds
 // all of it and what ends it: blanks, up to kExactDigits digits, then a comma or a line end, or

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <optional>
 #include <string>
 
 #include "runtime/RuntimeError.h"
@@ -125,22 +124,9 @@ Decimal ReadDecimal(const std::string& digits) {
 #endif
 }
 
-// The value of a text of decimal digits alone, short enough to be exact in a double: the
-// numbers of a row file, read without the general path's copy.
-std::optional<double> PlainDigits(std::string_view text) {
-  if (text.empty() || text.size() > kExactDigits) return std::nullopt;
-  long long value = 0;
-  for (const char c : text) {
-    if (!IsDigit(c)) return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return static_cast<double>(value);
-}
-
 }  // namespace
 
 double TextToNumber(std::string_view text) {
-  if (const auto plain = PlainDigits(text)) return *plain;
   const NumberText number = Collect(text);
   if (!number.any_digit) return 0.0;
   const auto [value, out_of_range] = ReadDecimal(number.digits);

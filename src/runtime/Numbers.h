@@ -1,7 +1,6 @@
 // Conversions between typed text and numbers, and the integer types of stored items.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,8 +12,6 @@ namespace kavelorn::runtime {
 // anywhere; the number ends at the first other character; no number gives 0. A value too large
 // for a double is run-time error Overflow.
 double TextToNumber(std::string_view text);
-// The most decimal digits whose number a double always holds exactly.
-inline constexpr std::size_t kExactDigits = 15;
 
 // A blank (value >= 0) or "-", then the decimal digits.
 std::string NumberToText(std::int32_t value);
