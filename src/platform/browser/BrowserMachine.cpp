@@ -9,6 +9,7 @@
 #include "platform/browser/PageCalls.h"
 #include "platform/browser/PageEvents.h"
 #include "platform/browser/PageWait.h"
+#include "platform/browser/ScreenText.h"
 
 namespace kavelorn::platform::browser {
 namespace {
@@ -48,6 +49,7 @@ void BrowserMachine::Present() {
   vga::RenderFrame(glyphs_, *this, now.phase, frame_);
   ToRgba(frame_, rgba_);
   kavelorn_page_show(rgba_.data(), vga::BorderColour(now.border) & 0xFFFFFF);
+  kavelorn_page_rows(ScreenText(cells).c_str(), cursor.row, cursor.column, cursor.visible ? 1 : 0);
   shown_ = now;
 }
 
@@ -65,6 +67,7 @@ std::optional<Key> BrowserMachine::PollKey() {
 }
 
 void BrowserMachine::SleepUntil(Duration moment) {
+  kavelorn_page_pause(PageWaitMilliseconds(moment, Now()));
   while (Now() < moment) Wait(moment, false);
   Present();
   slept_until_ = moment;

@@ -7,6 +7,10 @@
 extern "C" {
 // Shows a 720x400 frame of RGBA bytes and the border colour (0xRRGGBB).
 void kavelorn_page_show(const std::uint8_t* rgba, std::uint32_t border);
+// The screen's rows as text (ScreenText) and the cursor, with each frame shown.
+void kavelorn_page_rows(const char* text, int cursor_row, int cursor_column, int cursor_visible);
+// The program pauses for the milliseconds, showing what it shows now.
+void kavelorn_page_pause(double milliseconds);
 // Suspends the program until the page queues an event, or for the milliseconds (-1: without
 // end); for_key tells whether it waits for a key, or sleeps.
 void kavelorn_page_wait(double milliseconds, int for_key);

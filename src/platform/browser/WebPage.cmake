@@ -26,5 +26,11 @@ foreach(file index.html kavelorn-page.js)
   configure_file(${CMAKE_CURRENT_SOURCE_DIR}/platform/browser/page/${file}
     ${PROJECT_BINARY_DIR}/${file} COPYONLY)
 endforeach()
+# The page's parts for phones, tablets and screen readers.
+foreach(file screen-fit.js phone-typing.js announcements.js phone-keyboard.js screen-text.js
+             phone.css)
+  configure_file(${CMAKE_CURRENT_SOURCE_DIR}/platform/browser/page/${file}
+    ${PROJECT_BINARY_DIR}/${file} COPYONLY)
+endforeach()
 configure_file(${KAVELORN_GLYPHS} ${PROJECT_BINARY_DIR}/vga-glyphs.bin COPYONLY)
 configure_file(${KAVELORN_FONT_LICENSE} ${PROJECT_BINARY_DIR}/FONT-LICENSE.txt COPYONLY)

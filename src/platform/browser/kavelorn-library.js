@@ -11,6 +11,13 @@ mergeInto(LibraryManager.library, {
   kavelorn_page_show: function (rgba, border) {
     Module.kavelornPage.show(HEAPU8.subarray(rgba, rgba + 720 * 400 * 4), border);
   },
+  kavelorn_page_rows: function (text, cursorRow, cursorColumn, cursorVisible) {
+    Module.kavelornPage.rows(UTF8ToString(text), { row: cursorRow, column: cursorColumn,
+      visible: cursorVisible !== 0 });
+  },
+  kavelorn_page_pause: function (milliseconds) {
+    Module.kavelornPage.pause(milliseconds);
+  },
   kavelorn_page_wait: function (milliseconds, forKey) {
     Asyncify.handleSleep(function (wakeUp) {
       Module.kavelornPage.wait(milliseconds, forKey !== 0, wakeUp);

@@ -1,5 +1,5 @@
 'use strict';
-// The page around the program: the canvas at a whole multiple of the VGA picture, the keys and
+// The page around the program: the canvas as large as the room allows, the keys and
 // pasted text queued for the program's next wait, the tones on the audio clock, and the drives
 // folder in the browser's storage (IndexedDB), loaded before the program starts and saved after
 // every change. While the program is suspended nothing here calls into it: events are queued,
@@ -7,7 +7,6 @@
 (function () {
   const WIDTH = 720;
   const HEIGHT = 400;
-  const BORDER = 8;  // the border around the picture, in the picture's pixels
   const DRIVES = '/kavelorn';
   const UPLOAD = '/upload/LOTTONR.FIL';
   const LARGEST_UPLOAD = 4 << 20;  // far beyond the largest row file the program writes
@@ -21,6 +20,12 @@
   const frame = document.getElementById('ram');
   const message = document.getElementById('besked');
   const soundButton = document.getElementById('ljud');
+  const field = document.getElementById('skriv');
+  const keyRows = document.getElementById('tangentrader');
+  const help = document.getElementById('hjalp');
+  const helpButton = document.getElementById('visa-hjalp');
+  const screenText = KavelornScreenText.attachScreenText({
+    layer: document.getElementById('skarmtext'), region: document.getElementById('uppläsning') });
   const drawing = canvas.getContext('2d', { alpha: false });
   const picture = drawing.createImageData(WIDTH, HEIGHT);
 
@@ -42,42 +47,32 @@
     if (wake) wake();
   }
 
-  // The picture at the largest whole multiple of its device pixels that fits the window.
+  // The picture as large as the visual viewport leaves it room (screen-fit.js), again whenever
+  // that changes: the window resized, a phone turned or its keyboard opened.
   function fit() {
-    const ratio = window.devicePixelRatio || 1;
-    const room = Math.min((window.innerWidth - 24) / (WIDTH + 2 * BORDER),
-      (window.innerHeight - 150) / (HEIGHT + 2 * BORDER));
-    const scale = Math.max(1, Math.floor(room * ratio));
-    canvas.style.width = `${(WIDTH * scale) / ratio}px`;
-    canvas.style.height = `${(HEIGHT * scale) / ratio}px`;
-    frame.style.padding = `${(BORDER * scale) / ratio}px`;
+    const viewport = window.visualViewport || { width: window.innerWidth, height: window.innerHeight };
+    const fits = KavelornScreenFit.fitScreen({ width: viewport.width, height: viewport.height,
+      ratio: window.devicePixelRatio || 1, keyRows: keyRows.offsetHeight });
+    document.body.classList.toggle('liten', fits.small);
+    canvas.style.width = `${fits.width}px`;
+    canvas.style.height = `${fits.height}px`;
+    frame.style.padding = `${fits.border}px`;
+    screenText.place(fits.border, fits.border, fits.width, fits.height);
   }
   window.addEventListener('resize', fit);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', fit);
   fit();
+  helpButton.addEventListener('click', () => {
+    const shown = help.classList.toggle('visas');
+    helpButton.setAttribute('aria-expanded', String(shown));
+  });
 
-  // --- keys and pasted text
-  function modifiers(event) {
-    return (event.ctrlKey ? 'c' : '') + (event.altKey ? 'a' : '') + (event.shiftKey ? 's' : '') +
-      (event.getModifierState('AltGraph') ? 'g' : '') +
-      (event.getModifierState('NumLock') ? 'n' : '');
-  }
-  // The browser answers these with a paste event, which brings the clipboard's text.
-  function pastes(event) {
-    return (event.shiftKey && !event.ctrlKey && event.code === 'Insert') ||
-      (event.ctrlKey && event.shiftKey && event.code === 'KeyV');
-  }
-  canvas.addEventListener('keydown', (event) => {
+  // --- keys and pasted text, from the text field and the key rows (phone-keyboard.js)
+  KavelornPhoneKeyboard.attachTyping({ frame, field, keyRows, send(fields) {
     startSound();
-    if (event.isComposing) return;
-    if (!pastes(event)) event.preventDefault();
-    queue(['key', event.code, event.key, modifiers(event)].join(SEPARATOR));
-  });
-  canvas.addEventListener('paste', (event) => {
-    event.preventDefault();
-    const text = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
-    if (text) queue(`paste${SEPARATOR}${text}`);
-  });
-  canvas.addEventListener('pointerdown', () => canvas.focus());
+    screenText.keyGiven();
+    queue(fields.join(SEPARATOR));
+  } });
 
   // --- sound: each tone at its moment on the program's clock, mapped onto the audio clock
   let audio = null;
@@ -134,7 +129,7 @@
     if (volume) volume.gain.value = muted ? 0 : VOLUME;
     soundButton.setAttribute('aria-pressed', String(muted));
     soundButton.textContent = muted ? 'Sätt på ljudet' : 'Stäng av ljudet';
-    canvas.focus();
+    field.focus({ preventScroll: true });
   });
 
   // --- the drives folder in the browser's storage: one save at a time, and one more after it
@@ -219,7 +214,7 @@
     FS.writeFile(UPLOAD, new Uint8Array(await file.arrayBuffer()));
     say('Radfilen läses …');
     queue('upload');
-    canvas.focus();
+    field.focus({ preventScroll: true });
   });
 
   // --- the program's calls (kavelorn-library.js)
@@ -230,11 +225,18 @@
       frame.style.background = `#${border.toString(16).padStart(6, '0')}`;
       state.frames += 1;
     },
+    rows(text, cursor) {
+      screenText.show(text, cursor);
+    },
+    pause(milliseconds) {
+      screenText.pause(milliseconds);
+    },
     wait(milliseconds, forKey, wakeUp) {
       if (events.length > 0) {
         wakeUp();
         return;
       }
+      screenText.waits(forKey);
       state.waiting = true;
       state.waitingForKey = forKey;
       state.waits += 1;
@@ -290,7 +292,7 @@
     }],
     onRuntimeInitialized() {
       running = true;
-      canvas.focus();
+      field.focus({ preventScroll: true });
     },
     print: (text) => console.log(text),
     printErr: (text) => console.error(text),
