@@ -4,7 +4,7 @@
 #   ./build.sh test   builds everything and runs every test (unit, headless, terminal, window,
 #                     sanitizers, a short fuzzing run, the Debian package and its lint, the
 #                     Windows build under wine and its packages, the web page under node and
-#                     in headless Chromium)
+#                     in headless Chromium, on a desktop and on a phone)
 # Both first install the Debian packages they need (as root), or name them (otherwise).
 set -euo pipefail
 # The program runs in the folder the command was called from, so its row file lands there.
@@ -44,6 +44,7 @@ case ${1:-} in
     cmake --build build-web -j "$jobs"
     (cd build-web && ctest --output-on-failure -j "$jobs")
     tests/e2e/browser_test.py build/kavelorn-headless build build-web
+    tests/e2e/phone_test.py build/kavelorn-headless build build-web
     # Windows, cross-compiled; its screen library comes from the Linux build.
     configure_and_build build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
       -DCMAKE_BUILD_TYPE=Release -DKAVELORN_SCREEN_LIBRARY="$PWD/build/KAVELORN.QSL"

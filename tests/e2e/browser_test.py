@@ -230,19 +230,19 @@ CASES = {"pictures": pictures, "keys": keys, "storage": storage, "upload": uploa
          "paste": paste}
 
 
-def main():
-    if len(sys.argv) < 4:
-        sys.exit(__doc__)
-    headless, library, web = (os.path.abspath(path) for path in sys.argv[1:4])
-    names = sys.argv[4:] or list(CASES)
+def run_cases(label, cases, make_case, arguments):
+    """Each named case (all without names) in a browser of its own, from the command line's
+    HEADLESS LIBRARY-DIR WEB-DIR [CASE...]; the exit status."""
+    headless, library, web = (os.path.abspath(path) for path in arguments[:3])
+    names = arguments[3:] or list(cases)
     server = Server(web)
     failed = []
     try:
         for name in names:
-            print(f"browser: {name}")
-            case = Case(headless, library, server)
+            print(f"{label}: {name}")
+            case = make_case(headless, library, server)
             try:
-                CASES[name](case)
+                cases[name](case)
             except Exception as problem:  # a case that breaks is a failure, the rest still run
                 case.check(False, f"{name} broke: {problem!r}")
             finally:
@@ -251,8 +251,14 @@ def main():
                 failed.append(name)
     finally:
         server.close()
-    print(f"browser: {len(names) - len(failed)} of {len(names)} cases passed")
+    print(f"{label}: {len(names) - len(failed)} of {len(names)} cases passed")
     return 1 if failed else 0
+
+
+def main():
+    if len(sys.argv) < 4:
+        sys.exit(__doc__)
+    return run_cases("browser", CASES, Case, sys.argv[1:])
 
 
 if __name__ == "__main__":
