@@ -60,20 +60,16 @@ class PhoneCase(Case):
         self.browser.key("Enter", "Enter", "\r", key_code=13)
 
     def play(self, script):
-        """A key script as a phone gives it: runs of characters as inserted text, Enter as a
-        key, Alt+letter as the key rows' Alt and a letter, other keys from the key rows."""
-        at, text = 0, ""
+        """A key script as a phone gives it: characters as inserted text, each once the program
+        waits for it (as a person types), Enter as a key, Alt+letter as the key rows' Alt and
+        a letter, other keys from the key rows."""
+        at = 0
         while at < len(script):
             name = next((n for n in [*ROW_BUTTONS, "<Enter>", "<A-c>", "<F1>"]
                          if script.startswith(n, at)), None)
             if name is None:
-                text += script[at]
-                at += 1
-                continue
-            if text:
-                self.insert(text)
-                text = ""
-            if name == "<Enter>":
+                self.insert(script[at])
+            elif name == "<Enter>":
                 self.enter()
             elif name == "<A-c>":
                 self.tap_key("Alt, hålls för nästa tangent")
@@ -83,9 +79,7 @@ class PhoneCase(Case):
                 self.tap_key("F1")
             else:
                 self.tap_key(ROW_BUTTONS[name])
-            at += len(name)
-        if text:
-            self.insert(text)
+            at += len(name or script[at])
         self.settle()
 
     def focused(self):
