@@ -49,10 +49,13 @@
 
   // The picture as large as the visual viewport leaves it room (screen-fit.js), again whenever
   // that changes: the window resized, a phone turned or its keyboard opened.
+  // A pinch's zoom is the player's own and is left to stand.
   function fit() {
-    const viewport = window.visualViewport || { width: window.innerWidth, height: window.innerHeight };
-    const fits = KavelornScreenFit.fitScreen({ width: viewport.width, height: viewport.height,
-      ratio: window.devicePixelRatio || 1, keyRows: keyRows.offsetHeight });
+    const viewport = window.visualViewport ||
+      { width: window.innerWidth, height: window.innerHeight, scale: 1 };
+    const fits = KavelornScreenFit.fitScreen({ width: viewport.width * viewport.scale,
+      height: viewport.height * viewport.scale, ratio: window.devicePixelRatio || 1,
+      keyRows: keyRows.offsetHeight });
     document.body.classList.toggle('liten', fits.small);
     canvas.style.width = `${fits.width}px`;
     canvas.style.height = `${fits.height}px`;
@@ -61,6 +64,7 @@
   }
   window.addEventListener('resize', fit);
   if (window.visualViewport) window.visualViewport.addEventListener('resize', fit);
+  window.matchMedia('(pointer: coarse)').addEventListener('change', fit);  // the key rows come or go
   fit();
   helpButton.addEventListener('click', () => {
     const shown = help.classList.toggle('visas');
