@@ -192,8 +192,8 @@ def reader(case):
                f"the tree holds the menu's rows: {tree[:8]}")
     case.browser.evaluate(
         "window.said = []; new MutationObserver(() => said.push("
-        "document.getElementById('uppläsning').textContent)).observe("
-        "document.getElementById('uppläsning'), {childList: true, characterData: true,"
+        "document.getElementById('upplasning').textContent)).observe("
+        "document.getElementById('upplasning'), {childList: true, characterData: true,"
         " subtree: true})")
     case.type("4")
     case.browser.until("said.length > 0 && said[said.length - 1] !== ''", 5)

@@ -25,7 +25,7 @@
   const help = document.getElementById('hjalp');
   const helpButton = document.getElementById('visa-hjalp');
   const screenText = KavelornScreenText.attachScreenText({
-    layer: document.getElementById('skarmtext'), region: document.getElementById('uppläsning') });
+    layer: document.getElementById('skarmtext'), region: document.getElementById('upplasning') });
   const drawing = canvas.getContext('2d', { alpha: false });
   const picture = drawing.createImageData(WIDTH, HEIGHT);
 

@@ -17,10 +17,14 @@
     let cursor = { row: 0, column: 0, visible: false };
     let said = null;
     let pause = 0;
-    // The advance of a monospace character per pixel of its font size, to fit a row to 80 cells.
-    const measure = document.createElement('canvas').getContext('2d');
-    measure.font = '100px monospace';
-    const advance = measure.measureText('0').width / 100 || 0.6;
+    // A row's worth of characters, unseen, to measure the font's advance by: the font size is
+    // set to make it nearly a cell, and the spacing between letters makes up the rest.
+    const probe = document.createElement('span');
+    probe.setAttribute('aria-hidden', 'true');
+    probe.className = 'mass';
+    probe.textContent = '0'.repeat(COLUMNS);
+    layer.append(probe);
+    const ADVANCE = 0.6;  // of a monospace font's size, about
 
     function speak(moment) {
       const answer = announce(said, rows, cursor, moment);
@@ -54,8 +58,10 @@
       place(left, top, width, height) {
         const cell = width / COLUMNS;
         Object.assign(layer.style, { left: `${left}px`, top: `${top}px`, width: `${width}px`,
-          height: `${height}px`, fontSize: `${cell / advance}px`,
+          height: `${height}px`, fontSize: `${cell / ADVANCE}px`, letterSpacing: '0px',
           lineHeight: `${height / ROWS}px` });
+        const advance = probe.getBoundingClientRect().width / COLUMNS;
+        if (advance > 0) layer.style.letterSpacing = `${cell - advance}px`;
       },
     };
   }
