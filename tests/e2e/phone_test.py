@@ -157,7 +157,7 @@ def row_keys(case):
 
 def sizes(case):
     """The screen's size on the page: a phone's full width upright, the height over the key
-    rows on its side, and twice the VGA picture on a desktop."""
+    rows on its side and with its keyboard open, and twice the VGA picture on a desktop."""
     def measure():
         time.sleep(0.2)
         return case.browser.evaluate(
@@ -174,6 +174,11 @@ def sizes(case):
     side = measure()
     case.check(abs(side["height"] - 400 * 2 / 3) < 0.5 and side["keys"] <= 390.5,
                f"on its side, two device pixels a VGA pixel, the key rows within: {side}")
+    # The phone's keyboard open leaves a strip above it: the screen shrinks smoothly into it.
+    case.phone(390, 300)
+    above = measure()
+    case.check(above["width"] < upright["width"] - 1 and above["keys"] <= 300.5,
+               f"with the keyboard open, the screen and the key rows within: {above}")
     case.browser.call("Emulation.setTouchEmulationEnabled", enabled=False)
     case.browser.call("Emulation.setDeviceMetricsOverride", width=1600, height=1100,
                       deviceScaleFactor=1, mobile=False)

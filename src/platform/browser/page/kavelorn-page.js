@@ -53,9 +53,12 @@
   function fit() {
     const viewport = window.visualViewport ||
       { width: window.innerWidth, height: window.innerHeight, scale: 1 };
+    // The key rows take what lies between the screen's bottom and theirs, gaps and all.
+    const rows = keyRows.offsetHeight > 0
+      ? keyRows.getBoundingClientRect().bottom - frame.getBoundingClientRect().bottom : 0;
     const fits = KavelornScreenFit.fitScreen({ width: viewport.width * viewport.scale,
       height: viewport.height * viewport.scale, ratio: window.devicePixelRatio || 1,
-      keyRows: keyRows.offsetHeight });
+      keyRows: rows });
     document.body.classList.toggle('liten', fits.small);
     canvas.style.width = `${fits.width}px`;
     canvas.style.height = `${fits.height}px`;
