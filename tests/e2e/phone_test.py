@@ -105,8 +105,8 @@ class PhoneCase(Case):
     def tree_text(self):
         """The names of the accessibility tree's text nodes."""
         nodes = self.browser.call("Accessibility.getFullAXTree")["nodes"]
-        return [n["name"]["value"] for n in nodes
-                if n.get("role", {}).get("value") == "StaticText" and n.get("name", {}).get("value")]
+        texts = [n for n in nodes if n.get("role", {}).get("value") == "StaticText"]
+        return [n["name"]["value"] for n in texts if n.get("name", {}).get("value")]
 
 
 def typing(case):

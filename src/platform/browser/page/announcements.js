@@ -21,8 +21,9 @@
   // the rows it stands for, which the next announcement is measured against.
   function announce(said, rows, cursor, moment) {
     if (!moment.forKey && !(moment.pause >= LONG_PAUSE)) return null;
-    const changed = rows.map((row, index) => index).filter((index) => !said || said[index] !== rows[index]);
-    const told = changed.length >= NEW_SCREEN ? rows.map((row, index) => index) : changed;
+    const every = rows.map((row, index) => index);
+    const changed = every.filter((index) => !said || said[index] !== rows[index]);
+    const told = changed.length >= NEW_SCREEN ? every : changed;
     const lines = told.map((index) => spoken(rows[index])).filter((line) => line !== '');
     if (moment.forKey && cursor.visible) {
       lines.push(`Markören på rad ${cursor.row + 1}: ${spoken(rows[cursor.row]) || 'tom rad'}`);

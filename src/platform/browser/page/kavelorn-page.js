@@ -48,8 +48,8 @@
   }
 
   // The picture as large as the visual viewport leaves it room (screen-fit.js), again whenever
-  // that changes: the window resized, a phone turned or its keyboard opened.
-  // A pinch's zoom is the player's own and is left to stand.
+  // that changes: the window resized, a phone turned or its keyboard opened. A pinch's zoom is
+  // the player's own and is left to stand.
   function fit() {
     const viewport = window.visualViewport ||
       { width: window.innerWidth, height: window.innerHeight, scale: 1 };
@@ -67,7 +67,8 @@
   }
   window.addEventListener('resize', fit);
   if (window.visualViewport) window.visualViewport.addEventListener('resize', fit);
-  window.matchMedia('(pointer: coarse)').addEventListener('change', fit);  // the key rows come or go
+  const touch = window.matchMedia('(pointer: coarse)');
+  touch.addEventListener('change', fit);  // the key rows come or go
   fit();
   helpButton.addEventListener('click', () => {
     const shown = help.classList.toggle('visas');
@@ -80,6 +81,11 @@
     screenText.keyGiven();
     queue(fields.join(SEPARATOR));
   } });
+  // After a button, the keys go to the screen again; on a touch screen that would bring up the
+  // keyboard unasked, so there the next tap on the screen does it.
+  function backToScreen() {
+    if (!touch.matches) field.focus({ preventScroll: true });
+  }
 
   // --- sound: each tone at its moment on the program's clock, mapped onto the audio clock
   let audio = null;
@@ -136,7 +142,7 @@
     if (volume) volume.gain.value = muted ? 0 : VOLUME;
     soundButton.setAttribute('aria-pressed', String(muted));
     soundButton.textContent = muted ? 'Sätt på ljudet' : 'Stäng av ljudet';
-    field.focus({ preventScroll: true });
+    backToScreen();
   });
 
   // --- the drives folder in the browser's storage: one save at a time, and one more after it
@@ -221,7 +227,7 @@
     FS.writeFile(UPLOAD, new Uint8Array(await file.arrayBuffer()));
     say('Radfilen läses …');
     queue('upload');
-    field.focus({ preventScroll: true });
+    backToScreen();
   });
 
   // --- the program's calls (kavelorn-library.js)

@@ -81,7 +81,8 @@
       }
     }
     for (const type of ['keydown', 'input', 'compositionstart', 'compositionend', 'paste']) {
-      frame.addEventListener(type, (event) => take(event, readTyping(state, eventOf(event, field))));
+      frame.addEventListener(type,
+        (event) => take(event, readTyping(state, eventOf(event, field))));
     }
 
     // A tap or a click on the screen gives the field the focus, unless it ended a selection of

@@ -33,10 +33,9 @@
 
   // The modifier letters of a key message: c a s g n for Ctrl, Alt, Shift, AltGr, Num Lock.
   function modifiersOf(event, held) {
-    const letters = (event.ctrl || held.includes('c') ? 'c' : '') +
+    return (event.ctrl || held.includes('c') ? 'c' : '') +
       (event.alt || held.includes('a') ? 'a' : '') + (event.shift ? 's' : '') +
       (event.altGraph ? 'g' : '') + (event.numLock ? 'n' : '');
-    return letters;
   }
 
   // The browser answers these with a paste event, which brings the clipboard's text.
@@ -83,7 +82,9 @@
     const held = { ...state, held: '' };
     const text = event.data || '';
     if (meaning === 'typed') return { state: held, sends: typing(text, state.held), clear: true };
-    if (meaning === 'pasted') return { state: held, sends: text ? [['paste', text]] : [], clear: true };
+    if (meaning === 'pasted') {
+      return { state: held, sends: text ? [['paste', text]] : [], clear: true };
+    }
     const key = meaning === 'enter' ? ENTER : BACKSPACE;
     return { state: held, sends: [[...key, modifiersOf({}, state.held)]], clear: true };
   }

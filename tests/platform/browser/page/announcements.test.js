@@ -46,6 +46,7 @@ test('what is said, and when', () => {
 
 test('a slide\'s frames and short pauses say nothing', () => {
   for (const pause of [0, 6.5, 999]) {
-    assert.strictEqual(announce(MENU, screen({ 3: 'halvvägs' }), HIDDEN, { pause }), null, `${pause} ms`);
+    const halfway = screen({ 3: 'halvvägs' });
+    assert.strictEqual(announce(MENU, halfway, HIDDEN, { pause }), null, `${pause} ms`);
   }
 });
