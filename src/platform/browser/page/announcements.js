@@ -23,9 +23,12 @@
     if (!moment.forKey && !(moment.pause >= LONG_PAUSE)) return null;
     const every = rows.map((row, index) => index);
     const changed = every.filter((index) => !said || said[index] !== rows[index]);
-    const told = changed.length >= NEW_SCREEN ? every : changed;
+    const field = moment.forKey && cursor.visible;
+    // The field's row is said once, with the cursor's.
+    const told = (changed.length >= NEW_SCREEN ? every : changed)
+      .filter((index) => !field || index !== cursor.row);
     const lines = told.map((index) => spoken(rows[index])).filter((line) => line !== '');
-    if (moment.forKey && cursor.visible) {
+    if (field) {
       lines.push(`Markören på rad ${cursor.row + 1}: ${spoken(rows[cursor.row]) || 'tom rad'}`);
     }
     return { text: lines.join('\n'), said: rows.slice() };
