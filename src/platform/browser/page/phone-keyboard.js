@@ -46,14 +46,14 @@
     };
   }
 
-  function button(spec) {
+  function button(entry) {
     const made = document.createElement('button');
     made.type = 'button';
-    made.textContent = spec.label;
-    made.setAttribute('aria-label', spec.name);
-    if (spec.hold) made.setAttribute('aria-pressed', 'false');
-    if (spec.functions) made.setAttribute('aria-expanded', 'false');
-    made.kavelornKey = spec;
+    made.textContent = entry.label;
+    made.setAttribute('aria-label', entry.name);
+    if (entry.hold) made.setAttribute('aria-pressed', 'false');
+    if (entry.functions) made.setAttribute('aria-expanded', 'false');
+    made.kavelornKey = entry;
     return made;
   }
 
@@ -97,17 +97,17 @@
     keyRows.addEventListener('mousedown', (event) => event.preventDefault());
     keyRows.addEventListener('click', (event) => {
       const pressed = event.target.closest('button');
-      const spec = pressed && pressed.kavelornKey;
-      if (!spec) return;
-      if (spec.functions) {
+      const entry = pressed && pressed.kavelornKey;
+      if (!entry) return;
+      if (entry.functions) {
         functionsOpen = !functionsOpen;
         showFirstRow();
         return;
       }
-      const row = spec.hold ? { type: 'hold', modifier: spec.hold }
-        : { type: 'row', code: spec.code, key: spec.code };
+      const row = entry.hold ? { type: 'hold', modifier: entry.hold }
+        : { type: 'row', code: entry.code, key: entry.code };
       take(event, readTyping(state, row));
-      if (spec.closes) {
+      if (entry.closes) {
         functionsOpen = false;
         showFirstRow();
       }
