@@ -42,7 +42,8 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
 class Tab:
     """One page of the browser over the DevTools protocol."""
 
-    def __init__(self, socket_address):
+    def __init__(self, socket_address, target=None):
+        self.target = target  # the page's id in the browser, for closing it
         self.socket = websocket.create_connection(socket_address, suppress_origin=True)
         self.next_id = 0
         self.console = []  # what the page wrote to its console, and its uncaught errors
@@ -163,9 +164,16 @@ class Browser(Tab):
         """Another page of this browser, blank."""
         request = urllib.request.Request(f"http://127.0.0.1:{self.port}/json/new?about:blank",
                                          method="PUT")
-        tab = Tab(json.load(urllib.request.urlopen(request))["webSocketDebuggerUrl"])
+        target = json.load(urllib.request.urlopen(request))
+        tab = Tab(target["webSocketDebuggerUrl"], target["id"])
         self.tabs.append(tab)
         return tab
+
+    def close_tab(self, tab):
+        """Closes the page as a player closes a tab."""
+        tab.close()
+        self.tabs.remove(tab)
+        urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/close/{tab.target}").read()
 
     def close(self):
         try:

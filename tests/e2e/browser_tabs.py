@@ -75,8 +75,8 @@ def two_tabs(case):
 
 
 def forced(case):
-    """A holder that gives no answer loses the lock after 5 s; and a holder whose lock is
-    taken by force stops saving."""
+    """A holder that gives no answer loses the lock after 5 s; a holder whose lock is taken by
+    force stops saving; a closed holder lets the lock go."""
     first_rows = case.expected_file(FIRST_ROWS)
     silent = case.browser
     silent.call("Page.navigate", url=case.server.address + "FONT-LICENSE.txt")
@@ -102,6 +102,10 @@ def forced(case):
     case.check(stored(third, "LOTTONR.FIL") == first_rows and stored(third, "LOTTONR.BAK") is None,
                "the holder saved nothing after losing its lock")
     case.check("tagit över" in page.evaluate(SAID), f"and says so: {page.evaluate(SAID)}")
+    case.browser.close_tab(third)
+    fresh = case.browser.tab()
+    fresh.open(case.server.address)
+    case.check(fresh.evaluate("kavelorn.lock") == "owner", "a closed tab has let the lock go")
 
 
 def without_locks(case):
