@@ -90,9 +90,11 @@ def new_version(case):
         tab.evaluate("navigator.serviceWorker.getRegistration().then((r) => r.update()), true")
         case.check(tab.until("!document.getElementById('ny-version').hidden", 30),
                    "the page offers the new version")
-        case.check(sorted(tab.evaluate("caches.keys()")) == sorted([f"kavelorn-{old}", f"kavelorn-{new}"]),
+        both = sorted([f"kavelorn-{old}", f"kavelorn-{new}"])
+        case.check(sorted(tab.evaluate("caches.keys()")) == both,
                    "the new version waits in a cache of its own")
-        case.check(not tab.evaluate(LICENSE).endswith(MARK), "until taken the files are the old ones")
+        case.check(not tab.evaluate(LICENSE).endswith(MARK),
+                   "until it is taken the files are the old ones")
         tab.evaluate("window.before = true; document.getElementById('ta-ny-version').click()")
         case.check(tab.until("!window.before && window.kavelorn && kavelorn.waitingForKey", 30),
                    "taken, the page starts again")
@@ -126,7 +128,8 @@ def installable(case):
             got = png_size(os.path.join(page.folder, f"kavelorn-{size}.png"))
             case.check(got == (size, size), f"the {size} px icon is {got}")
         said = tab.until("document.getElementById('lagring').textContent")
-        case.check("lagring" in said or "behåller" in said, f"the storage's promise is shown: {said}")
+        case.check("lagring" in said or "behåller" in said,
+                   f"the storage's promise is shown: {said}")
         case.check(tab.violations == [], f"no CSP violation: {tab.violations}")
     finally:
         page.close()

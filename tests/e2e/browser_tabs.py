@@ -20,7 +20,8 @@ def stored(tab, name):
         " open.onerror = () => failed(open.error); open.onsuccess = () => {"
         " const base = open.result;"
         " if (!base.objectStoreNames.contains('FILE_DATA')) { base.close(); done(null); return; }"
-        f" const got = base.transaction('FILE_DATA').objectStore('FILE_DATA').get('/kavelorn/{name}');"
+        " const got = base.transaction('FILE_DATA').objectStore('FILE_DATA')"
+        f".get('/kavelorn/{name}');"
         " got.onsuccess = () => { base.close();"
         " done(got.result ? Array.from(got.result.contents) : null); }; }; })")
     return None if values is None else bytes(values)

@@ -184,7 +184,8 @@
     if (!stopped || storage.busy()) return;
     if (running && state.waitingForKey) {
       // A row file being written has a hidden name until it is put in place.
-      dropped = FS.readdir(DRIVES).some((name) => name.startsWith('.') && name !== '.' && name !== '..');
+      dropped = FS.readdir(DRIVES)
+        .some((name) => name.startsWith('.') && name !== '.' && name !== '..');
       halt();
     } else if (!running) {
       // One that has not started yet stops at its first wait.
@@ -272,8 +273,11 @@
     ended(how) {
       running = false;
       state.ended = how;
-      if (!halted) say(how === 'fatal error' ? 'Programmet avbröts av ett fel. Ladda om sidan för att börja om.'
-        : 'Programmet har avslutats. Ladda om sidan för att börja om.');
+      if (!halted) {
+        say(how === 'fatal error'
+          ? 'Programmet avbröts av ett fel. Ladda om sidan för att börja om.'
+          : 'Programmet har avslutats. Ladda om sidan för att börja om.');
+      }
       haltWhenIdle();
     },
   };
@@ -286,7 +290,8 @@
       addRunDependency('kavelorn-storage');
       tabs.own()
         .then(() => storage.load())
-        .then(() => storage.watch(), () => say('Webbläsarens lagring gick inte att läsa; radfilen sparas inte.'))
+        .then(() => storage.watch(),
+          () => say('Webbläsarens lagring gick inte att läsa; radfilen sparas inte.'))
         .finally(() => removeRunDependency('kavelorn-storage'));
       addRunDependency('kavelorn-glyphs');
       fetch('vga-glyphs.bin')

@@ -29,7 +29,8 @@ window.KavelornOffline = function ({ offer, take, say, stopProgram }) {
         take.disabled = true;
         say('Den nya versionen tas i bruk när programmet väntar på en tangent …');
         stopProgram().then(() => {
-          navigator.serviceWorker.addEventListener('controllerchange', () => window.location.reload());
+          navigator.serviceWorker.addEventListener('controllerchange',
+            () => window.location.reload());
           if (registration.waiting) registration.waiting.postMessage('take');
           else window.location.reload();
         });

@@ -97,7 +97,10 @@ window.KavelornRowStore = function ({ folder, rowFile, state, say, refused, idle
       }
     }
     await finished(transaction);
-    times.forEach((time, path) => (time === undefined ? known.delete(path) : known.set(path, time)));
+    times.forEach((time, path) => {
+      if (time === undefined) known.delete(path);
+      else known.set(path, time);
+    });
     return true;
   }
 
@@ -144,7 +147,9 @@ window.KavelornRowStore = function ({ folder, rowFile, state, say, refused, idle
   // The saves follow every file closed after writing, moved or removed in the drives folder.
   function watch() {
     let written = false;
-    FS.trackingDelegate.onWriteToFile = (path) => { if (path.startsWith(`${folder}/`)) written = true; };
+    FS.trackingDelegate.onWriteToFile = (path) => {
+      if (path.startsWith(`${folder}/`)) written = true;
+    };
     FS.trackingDelegate.onCloseFile = (path) => {
       if (written && path.startsWith(`${folder}/`)) {
         written = false;
@@ -166,7 +171,8 @@ window.KavelornRowStore = function ({ folder, rowFile, state, say, refused, idle
   function persist(shown) {
     const said = (kept) => {
       shown.textContent = kept ? 'Webbläsaren behåller radfilen: lagringen är beständig.'
-        : 'Webbläsaren kan rensa lagringen när utrymmet tar slut; ladda ner radfilen för att ha en kopia.';
+        : 'Webbläsaren kan rensa lagringen när utrymmet tar slut; ladda ner radfilen för att ' +
+          'ha en kopia.';
     };
     if (!navigator.storage || !navigator.storage.persist) {
       said(false);

@@ -13,7 +13,8 @@ window.KavelornTabLock = function ({ notice, useHere, say, state, stopProgram, l
   function own() {
     if (!navigator.locks || typeof BroadcastChannel === 'undefined') {
       state.lock = 'none';
-      say('Den här webbläsaren kan inte skydda radfilen mot två flikar: öppna KAVELORN i bara en flik åt gången.');
+      say('Den här webbläsaren kan inte skydda radfilen mot två flikar: öppna KAVELORN i ' +
+        'bara en flik åt gången.');
       return Promise.resolve();
     }
     const channel = new BroadcastChannel(CHANNEL);
@@ -53,7 +54,8 @@ window.KavelornTabLock = function ({ notice, useHere, say, state, stopProgram, l
           channel.postMessage({ kind: 'answer' });
           stopProgram().then(({ dropped }) => {
             state.lock = 'handed over';
-            say('KAVELORN används nu i en annan flik. Ladda om sidan för att använda det här igen.');
+            say('KAVELORN används nu i en annan flik. Ladda om sidan för att använda det ' +
+              'här igen.');
             channel.postMessage({ kind: 'handed', dropped });
             release();
           });
