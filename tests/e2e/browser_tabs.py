@@ -107,6 +107,7 @@ def forced(case):
     fresh = case.browser.tab()
     fresh.open(case.server.address)
     case.check(fresh.evaluate("kavelorn.lock") == "owner", "a closed tab has let the lock go")
+    case.check(page.violations + fresh.violations == [], "no CSP violation")
 
 
 def without_locks(case):
@@ -128,6 +129,7 @@ def without_locks(case):
                f"saying why: {second.evaluate(SAID)}")
     case.check(stored(first, "LOTTONR.FIL") == first_rows and stored(first, "LOTTONR.BAK") is None,
                "the stored files are the first tab's")
+    case.check(first.violations + second.violations == [], "no CSP violation")
 
 
 CASES = {"two tabs": two_tabs, "forced": forced, "without locks": without_locks}
