@@ -43,8 +43,8 @@ case ${1:-} in
       -DKAVELORN_GLYPHS="$PWD/build/vga-glyphs.bin" >/dev/null
     cmake --build build-web -j "$jobs"
     (cd build-web && ctest --output-on-failure -j "$jobs")
-    tests/e2e/browser_test.py build/kavelorn-headless build build-web
-    tests/e2e/phone_test.py build/kavelorn-headless build build-web
+    tests/e2e/browser_test.py build/kavelorn-headless build build-web/page
+    tests/e2e/phone_test.py build/kavelorn-headless build build-web/page
     # Windows, cross-compiled; its screen library comes from the Linux build.
     configure_and_build build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
       -DCMAKE_BUILD_TYPE=Release -DKAVELORN_SCREEN_LIBRARY="$PWD/build/KAVELORN.QSL"

@@ -19,6 +19,7 @@ class Server:
     """The folder over HTTP on 127.0.0.1, on a port of its own."""
 
     def __init__(self, folder):
+        self.folder = folder
         handler = functools.partial(_QuietHandler, directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.address = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
@@ -31,53 +32,25 @@ class Server:
 
 class _QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".js": "text/javascript"}
+                      ".wasm": "application/wasm", ".js": "text/javascript",
+                      ".webmanifest": "application/manifest+json"}
 
     def log_message(self, *arguments):
         pass
 
 
-class Browser:
-    """Chromium with a profile of its own, and one page of it over the DevTools protocol."""
+class Tab:
+    """One page of the browser over the DevTools protocol."""
 
-    def __init__(self, chromium=None):
-        self.profile = tempfile.mkdtemp(prefix="kavelorn-chromium-")
-        self.downloads = os.path.join(self.profile, "downloads")
-        os.mkdir(self.downloads)
-        command = [chromium or shutil.which("chromium") or "chromium", "--headless",
-                   "--disable-gpu", "--disable-quic", "--no-first-run",
-                   "--disable-background-networking", "--disable-component-update",
-                   "--disable-sync", "--autoplay-policy=no-user-gesture-required",
-                   f"--user-data-dir={self.profile}", "--remote-debugging-port=0",
-                   "about:blank"]
-        # Chromium refuses to start as root with its sandbox; players are not root.
-        if hasattr(os, "geteuid") and os.geteuid() == 0:
-            command.insert(1, "--no-sandbox")
-        self.process = subprocess.Popen(command, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
-        port = self._port()
-        targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list"))
-        page = next(t for t in targets if t["type"] == "page")
-        self.socket = websocket.create_connection(page["webSocketDebuggerUrl"],
-                                                  suppress_origin=True)
+    def __init__(self, socket_address, target=None):
+        self.target = target  # the page's id in the browser, for closing it
+        self.socket = websocket.create_connection(socket_address, suppress_origin=True)
         self.next_id = 0
         self.console = []  # what the page wrote to its console, and its uncaught errors
+        self.violations = []  # the Content-Security-Policy violations it reported
         self.call("Page.enable")
         self.call("Runtime.enable")
-        self.call("Browser.setDownloadBehavior", behavior="allow",
-                  downloadPath=self.downloads)
-
-    def _port(self):
-        active = os.path.join(self.profile, "DevToolsActivePort")
-        deadline = time.time() + 30
-        while time.time() < deadline:
-            if os.path.exists(active):
-                with open(active) as lines:
-                    first = lines.readline().strip()
-                if first:
-                    return int(first)
-            time.sleep(0.05)
-        raise RuntimeError("Chromium did not start")
+        self.call("Log.enable")
 
     def call(self, method, **params):
         self.next_id += 1
@@ -89,6 +62,10 @@ class Browser:
                                              for a in answer["params"]["args"]))
             elif answer.get("method") == "Runtime.exceptionThrown":
                 self.console.append(str(answer["params"]["exceptionDetails"]))
+            elif answer.get("method") == "Log.entryAdded":
+                entry = answer["params"]["entry"]
+                if "Content Security Policy" in entry.get("text", ""):
+                    self.violations.append(entry["text"])
             if answer.get("id") == self.next_id:
                 if "error" in answer:
                     raise RuntimeError(f"{method}: {answer['error']}")
@@ -138,7 +115,70 @@ class Browser:
                 for y in range(400)]
 
     def close(self):
+        self.socket.close()
+
+
+class Browser(Tab):
+    """Chromium with a profile of its own; its first page is this tab, and tab() opens more
+    pages that share its storage."""
+
+    def __init__(self, chromium=None):
+        self.profile = tempfile.mkdtemp(prefix="kavelorn-chromium-")
+        self.downloads = os.path.join(self.profile, "downloads")
+        os.mkdir(self.downloads)
+        command = [chromium or shutil.which("chromium") or "chromium", "--headless",
+                   "--disable-gpu", "--disable-quic", "--no-first-run",
+                   "--disable-background-networking", "--disable-component-update",
+                   "--disable-sync", "--autoplay-policy=no-user-gesture-required",
+                   # Tabs behind the front one run at full speed, as each window's would.
+                   "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
+                   "--disable-backgrounding-occluded-windows",
+                   f"--user-data-dir={self.profile}", "--remote-debugging-port=0",
+                   "about:blank"]
+        # Chromium refuses to start as root with its sandbox; players are not root.
+        if hasattr(os, "geteuid") and os.geteuid() == 0:
+            command.insert(1, "--no-sandbox")
+        self.process = subprocess.Popen(command, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        self.port = self._port()
+        targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/list"))
+        page = next(t for t in targets if t["type"] == "page")
+        super().__init__(page["webSocketDebuggerUrl"])
+        self.tabs = []
+        self.call("Browser.setDownloadBehavior", behavior="allow",
+                  downloadPath=self.downloads)
+
+    def _port(self):
+        active = os.path.join(self.profile, "DevToolsActivePort")
+        deadline = time.time() + 30
+        while time.time() < deadline:
+            if os.path.exists(active):
+                with open(active) as lines:
+                    first = lines.readline().strip()
+                if first:
+                    return int(first)
+            time.sleep(0.05)
+        raise RuntimeError("Chromium did not start")
+
+    def tab(self):
+        """Another page of this browser, blank."""
+        request = urllib.request.Request(f"http://127.0.0.1:{self.port}/json/new?about:blank",
+                                         method="PUT")
+        target = json.load(urllib.request.urlopen(request))
+        tab = Tab(target["webSocketDebuggerUrl"], target["id"])
+        self.tabs.append(tab)
+        return tab
+
+    def close_tab(self, tab):
+        """Closes the page as a player closes a tab."""
+        tab.close()
+        self.tabs.remove(tab)
+        urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/close/{tab.target}").read()
+
+    def close(self):
         try:
+            for tab in self.tabs:
+                tab.close()
             self.socket.close()
         finally:
             self.process.terminate()

@@ -12,6 +12,8 @@ import sys
 import tempfile
 import time
 
+import browser_offline
+import browser_tabs
 from browser_page import Browser, Server
 from vga_pictures import differing_cells, read_png
 
@@ -56,16 +58,25 @@ class Case:
             if self.browser.console:
                 print(f"  the page's console: {self.browser.console[-5:]}")
 
-    def type(self, script):
+    def type(self, script, tab=None):
         """Each key once the program waits for one, as a person types."""
+        tab = tab or self.browser
         for code, key, text, key_code in keys_of(script):
-            self.settle()
-            self.browser.key(code, key, text, key_code=key_code)
-        self.settle()
+            self.settle(tab)
+            tab.key(code, key, text, key_code=key_code)
+        self.settle(tab)
 
-    def settle(self):
+    def settle(self, tab=None):
         """Until the program waits for a key, or has ended."""
-        self.browser.until("kavelorn.waitingForKey || kavelorn.ended")
+        (tab or self.browser).until("kavelorn.waitingForKey || kavelorn.ended")
+
+    def expected_file(self, script):
+        """The row file kavelorn-headless makes of the keys."""
+        with tempfile.TemporaryDirectory() as folder:
+            subprocess.run([self.headless, "--library-dir", self.library], input=script.encode(),
+                           cwd=folder, check=True, stdout=subprocess.DEVNULL)
+            with open(os.path.join(folder, "LOTTONR.FIL"), "rb") as made:
+                return made.read()
 
     def expected_picture(self, script, row_file=None):
         with tempfile.TemporaryDirectory() as folder:
@@ -227,7 +238,7 @@ def keys(case):
 
 
 CASES = {"pictures": pictures, "keys": keys, "storage": storage, "upload": upload, "tones": tones,
-         "paste": paste}
+         "paste": paste, **browser_tabs.CASES, **browser_offline.CASES}
 
 
 def run_cases(label, cases, make_case, arguments):

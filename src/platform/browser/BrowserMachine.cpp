@@ -107,6 +107,8 @@ void BrowserMachine::TakeEvents() {
       case PageEvent::Kind::kUpload:
         TakeUpload();
         break;
+      case PageEvent::Kind::kHalt:
+        throw MachineHalt(MachineHalt::kInputEnded);
     }
   }
   // One bell for a burst of keys that did not fit, as the PC's keyboard gave.

@@ -20,6 +20,7 @@ std::string_view TakeField(std::string_view& message) {
 std::optional<PageEvent> ParsePageEvent(std::string_view message) {
   const std::string_view kind = TakeField(message);
   if (kind == "upload" && message.empty()) return PageEvent{PageEvent::Kind::kUpload, {}, {}};
+  if (kind == "halt" && message.empty()) return PageEvent{PageEvent::Kind::kHalt, {}, {}};
   if (kind == "paste") return PageEvent{PageEvent::Kind::kPaste, {}, std::string(message)};
   // A key's message has its three fields, no more and no fewer.
   if (kind != "key" || std::count(message.begin(), message.end(), kSeparator) != 2) {

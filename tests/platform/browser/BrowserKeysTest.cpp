@@ -85,6 +85,9 @@ TEST(BrowserKeysTest, ThePagesOtherMessages) {
   const auto upload = ParsePageEvent("upload");
   ASSERT_TRUE(upload);
   EXPECT_EQ(upload->kind, PageEvent::Kind::kUpload);
+  const auto halt = ParsePageEvent("halt");
+  ASSERT_TRUE(halt);
+  EXPECT_EQ(halt->kind, PageEvent::Kind::kHalt);
   for (const char* unknown : {"",
                               "keys\x1fKeyA\x1f"
                               "a\x1f",
@@ -94,7 +97,7 @@ TEST(BrowserKeysTest, ThePagesOtherMessages) {
                               "a\x1fx",
                               "key\x1fKeyA\x1f"
                               "a\x1f\x1f",
-                              "upload\x1fmore"}) {
+                              "upload\x1fmore", "halt\x1fnow"}) {
     EXPECT_FALSE(ParsePageEvent(unknown)) << ::testing::PrintToString(std::string(unknown));
   }
 }

@@ -145,49 +145,63 @@
     backToScreen();
   });
 
-  // --- the drives folder in the browser's storage: one save at a time, and one more after it
-  // when something changed meanwhile
-  let saving = false;
-  let saveAgain = false;
-  let saveAsked = false;
-  function save() {
-    saveAsked = false;
-    if (saving) {
-      saveAgain = true;
-      return;
+  // --- the drives folder in the browser's storage (row-store.js), owned by one tab at a time
+  // (tab-lock.js)
+  const storage = window.KavelornRowStore({ folder: DRIVES, rowFile: 'LOTTONR.FIL', state, say,
+    refused: () => {
+      say('Radfilen har ändrats i en annan flik sedan den här fliken läste den. Den här fliken ' +
+        'sparar inte över den och har stannat; ladda om sidan.');
+      state.refused = true;
+      halt();
+    },
+    idle: () => haltWhenIdle() });
+  const tabs = window.KavelornTabLock({ notice: document.getElementById('annan-flik'),
+    useHere: document.getElementById('anvand-har'), say, state, stopProgram,
+    lost: () => {
+      storage.stop();
+      say('En annan flik har tagit över KAVELORN. Den här fliken sparar inte längre; ladda om ' +
+        'sidan för att använda det här igen.');
+      halt();
+    } });
+
+  storage.persist(document.getElementById('lagring'));
+  // --- use without a network, and new versions (offline.js)
+  window.KavelornOffline({ offer: document.getElementById('ny-version'),
+    take: document.getElementById('ta-ny-version'), say, stopProgram }).start();
+
+  // The program stopped at its next wait for a key once no save is running, and its files
+  // saved, for another tab or a new version; whether a row file being written was dropped.
+  let stopping = null;
+  let stopped = null;
+  let dropped = false;
+  let halted = false;
+  // Stops the program at its next wait, as closing a window does.
+  function halt() {
+    if (halted) return;
+    halted = true;
+    queue('halt');
+  }
+  function stopProgram() {
+    if (!stopping) {
+      stopping = new Promise((resolve) => { stopped = resolve; });
+      haltWhenIdle();
     }
-    saving = true;
-    FS.syncfs(false, (error) => {
-      saving = false;
-      if (saveAgain) {
-        saveAgain = false;
-        save();
-        return;
-      }
-      if (error) say('Radfilen kunde inte sparas i webbläsaren.');
-      state.saves += 1;
-      state.saving = saveAsked;
-    });
+    return stopping;
   }
-  // Asked for while the program works; begun once it waits, when its files stand still.
-  function askSave() {
-    if (saveAsked) return;
-    saveAsked = true;
-    state.saving = true;
-    setTimeout(save, 0);
-  }
-  function watchSaves() {
-    const ours = (path) => path.startsWith(`${DRIVES}/`);
-    let written = false;
-    FS.trackingDelegate.onWriteToFile = (path) => { if (ours(path)) written = true; };
-    FS.trackingDelegate.onCloseFile = (path) => {
-      if (ours(path) && written) {
-        written = false;
-        askSave();
-      }
-    };
-    FS.trackingDelegate.onMovePath = (from, to) => { if (ours(from) || ours(to)) askSave(); };
-    FS.trackingDelegate.onDeletePath = (path) => { if (ours(path)) askSave(); };
+  function haltWhenIdle() {
+    if (!stopped || storage.busy()) return;
+    if (running && state.waitingForKey) {
+      // A row file being written has a hidden name until it is put in place.
+      dropped = FS.readdir(DRIVES)
+        .some((name) => name.startsWith('.') && name !== '.' && name !== '..');
+      halt();
+    } else if (!running) {
+      // One that has not started yet stops at its first wait.
+      halt();
+      storage.stop();
+      stopped({ dropped });
+      stopped = null;
+    }
   }
 
   // --- download and upload of the row file
@@ -261,6 +275,7 @@
         wakeUp();
       };
       if (milliseconds >= 0) wakeTimer = setTimeout(wake, milliseconds);
+      if (forKey) haltWhenIdle();
     },
     takeEvent() {
       return events.shift();
@@ -273,8 +288,12 @@
     ended(how) {
       running = false;
       state.ended = how;
-      say(how === 'fatal error' ? 'Programmet avbröts av ett fel. Ladda om sidan för att börja om.'
-        : 'Programmet har avslutats. Ladda om sidan för att börja om.');
+      if (!halted) {
+        say(how === 'fatal error'
+          ? 'Programmet avbröts av ett fel. Ladda om sidan för att börja om.'
+          : 'Programmet har avslutats. Ladda om sidan för att börja om.');
+      }
+      haltWhenIdle();
     },
   };
 
@@ -282,14 +301,13 @@
     kavelornPage: page,
     preRun: [() => {
       FS.mkdir(DRIVES);
-      FS.mount(IDBFS, {}, DRIVES);
       FS.mkdir('/upload');
       addRunDependency('kavelorn-storage');
-      FS.syncfs(true, (error) => {
-        if (error) say('Webbläsarens lagring gick inte att läsa; radfilen sparas inte.');
-        else watchSaves();
-        removeRunDependency('kavelorn-storage');
-      });
+      tabs.own()
+        .then(() => storage.load())
+        .then(() => storage.watch(),
+          () => say('Webbläsarens lagring gick inte att läsa; radfilen sparas inte.'))
+        .finally(() => removeRunDependency('kavelorn-storage'));
       addRunDependency('kavelorn-glyphs');
       fetch('vga-glyphs.bin')
         .then((answer) => {
