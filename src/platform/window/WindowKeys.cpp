@@ -100,10 +100,10 @@ void WindowKeys::Text(const char* text, std::vector<Keystroke>& keys) {
   while (!rest.empty()) {
     const Utf8Char character = DecodeUtf8(rest);
     rest.remove_prefix(character.length);
-    keyboard::Press press = deciding_;
-    if (next != NextText::kDeciding || !KeysOwn(character.character, deciding_sym_)) {
-      press = {.typed = character.character};
-    }
+    const bool alt_with_key =
+        next == NextText::kDeciding && KeysOwn(character.character, deciding_sym_);
+    const keyboard::Press press =
+        alt_with_key ? deciding_ : keyboard::Press{.typed = character.character};
     if (const auto key = keyboard::KeyFor(press)) keys.push_back({*key});
   }
 }
