@@ -1,7 +1,6 @@
 // The Windows console's key events as the PC's keys. The console reports a key by its virtual
-// key, the character the layout makes of it, and the state of the control keys. AltGr comes as
-// Right Alt and Left Ctrl together and types the layout's character; Right Alt alone, on a
-// layout without AltGr, is Alt.
+// key, the character the layout makes of it, and the state of the control keys. AltGr types
+// the layout's character; Right Alt alone, on a layout without AltGr, is Alt.
 #pragma once
 
 #include <cstdint>
