@@ -36,9 +36,11 @@ TerminalKey Sequence(std::string_view after_escape, Key key) {
 
 const TerminalKey kTable[] = {
     Code(KEY_UP, kUp),
+    Code(KEY_SR, kUp),  // Shift+Up, scrolling back in some descriptions
     Sequence("[A", kUp),
     Sequence("OA", kUp),
     Code(KEY_DOWN, kDown),
+    Code(KEY_SF, kDown),
     Sequence("[B", kDown),
     Sequence("OB", kDown),
     Code(KEY_LEFT, kLeft),
@@ -70,9 +72,11 @@ const TerminalKey kTable[] = {
     Code(KEY_SDC, kDelete),
     Sequence("[3~", kDelete),
     Code(KEY_PPAGE, kPageUp),
+    Code(KEY_SPREVIOUS, kPageUp),
     Code(KEY_A3, kPageUp),
     Sequence("[5~", kPageUp),
     Code(KEY_NPAGE, kPageDown),
+    Code(KEY_SNEXT, kPageDown),
     Code(KEY_C3, kPageDown),
     Sequence("[6~", kPageDown),
     Code(KEY_BTAB, kShiftTab),
@@ -193,15 +197,15 @@ std::optional<Key> ModifiedSequence(std::string_view text) {
 }
 
 // The terminal descriptions number F13 and on as F1 to F12 again with the modifiers held: Shift,
-// Ctrl, Ctrl+Shift, Alt, Alt+Shift.
+// Ctrl, Ctrl+Shift, Alt, Alt+Shift; curses has codes up to F63.
 std::optional<Key> ModifiedFunctionKey(int code) {
   constexpr std::array<PcKey, 12> kFunctionKeys = {
       PcKey::kF1, PcKey::kF2, PcKey::kF3, PcKey::kF4,  PcKey::kF5,  PcKey::kF6,
       PcKey::kF7, PcKey::kF8, PcKey::kF9, PcKey::kF10, PcKey::kF11, PcKey::kF12};
   constexpr Held kGroups[] = {
       kShift, kCtrl, {.shift = true, .ctrl = true}, kAlt, {.shift = true, .alt = true}};
+  if (code < KEY_F(13) || code > KEY_F(63)) return std::nullopt;
   const int number = code - KEY_F(13);
-  if (number < 0 || number >= 12 * static_cast<int>(std::size(kGroups))) return std::nullopt;
   return KeyWith(kFunctionKeys[number % 12], kGroups[number / 12]);
 }
 

@@ -3,7 +3,8 @@
 // on the keyboard; characters come from the text the layout makes of the keys (å ä ö, AltGr,
 // dead keys), in CP437. SDL tells Right Alt alike whether the layout uses it as AltGr or not,
 // so with a character key the text it brings decides: a character of the layout's other than
-// the key's own is AltGr's, typed; the key's own means Right Alt is Alt.
+// the key's own is AltGr's, typed; the key's own means Right Alt is Alt. A key without a
+// character brings no text, and takes Right Alt as Alt.
 #pragma once
 
 #include <SDL.h>
