@@ -26,6 +26,7 @@ TEST(KeyScript, KeysNamesAndSnaps) {
        Steps({kHome, kEnd, kInsert, kDelete, kPageUp, kPageDown})},
       {"<F1><F10>", Steps({Key{0, 59}, Key{0, 68}})},
       {"<A-c><A-R><C-c><Break>", Steps({Key{0, 46}, Key{0, 19}, Key{3, 46}, Key{0, 0}})},
+      {"<A-1><A-0>", Steps({Key{0, 120}, Key{0, 129}})},
       {"<lt>x>", Steps({Key{'<', 51}, Key{'x', 45}, Key{'>', 52}})},
       {"<snap>x<snap>", Steps({Snap{}, Key{'x', 45}, Snap{}})},
       {"åÖ", Steps({Key{0x86, 0}, Key{0x99, 0}})},
