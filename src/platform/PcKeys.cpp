@@ -53,6 +53,8 @@ std::uint8_t ScanCodeOf(std::uint8_t character) {
 }
 
 std::optional<Key> AltLetter(char letter) {
+  if (letter >= '1' && letter <= '9') return Key{0, static_cast<std::uint8_t>(119 + letter - '0')};
+  if (letter == '0') return Key{0, 129};
   if (!IsLetter(letter)) return std::nullopt;
   return Key{0, ScanCodeOf(static_cast<std::uint8_t>(letter))};
 }

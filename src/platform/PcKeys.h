@@ -51,7 +51,8 @@ inline Key TypedCharacter(std::uint8_t code) {
   return {code, ScanCodeOf(code)};
 }
 
-// Alt with a letter (no character, the letter's scan code); Ctrl with a letter (codes 1-26).
+// Alt with a letter or a digit (no character; a letter's scan code, for the digits 1 to 0 the
+// codes 120 to 129); Ctrl with a letter (codes 1-26).
 std::optional<Key> AltLetter(char letter);
 std::optional<Key> CtrlLetter(char letter);
 

@@ -1,75 +1,63 @@
 #include "platform/browser/BrowserKeys.h"
 
 #include "platform/Cp437.h"
-#include "platform/PcKeys.h"
+#include "platform/PcKeyboard.h"
 
 namespace kavelorn::platform::browser {
 namespace {
 
-using namespace keys;
+using keyboard::PcKey;
 
 struct PlacedKey {
   std::string_view code;
-  Key key;
-  Key with_ctrl;  // the same with Ctrl; {0, 0} keeps the plain key
+  PcKey key;
 };
-
-constexpr Key kSame{};
 
 // Keys without a character, by their place.
 constexpr PlacedKey kPlacedKeys[] = {
-    {"Enter", kEnter, kSame},
-    {"NumpadEnter", kEnter, kSame},
-    {"Escape", kEscape, kSame},
-    {"Backspace", kBackspace, kSame},
-    {"Tab", kTab, kSame},
-    {"ArrowUp", kUp, kSame},
-    {"ArrowDown", kDown, kSame},
-    {"ArrowLeft", kLeft, kCtrlLeft},
-    {"ArrowRight", kRight, kCtrlRight},
-    {"Home", kHome, kCtrlHome},
-    {"End", kEnd, kCtrlEnd},
-    {"PageUp", kPageUp, kCtrlPageUp},
-    {"PageDown", kPageDown, kCtrlPageDown},
-    {"Insert", kInsert, kSame},
-    {"Delete", kDelete, kSame},
-    {"F1", Function(1), kSame},
-    {"F2", Function(2), kSame},
-    {"F3", Function(3), kSame},
-    {"F4", Function(4), kSame},
-    {"F5", Function(5), kSame},
-    {"F6", Function(6), kSame},
-    {"F7", Function(7), kSame},
-    {"F8", Function(8), kSame},
-    {"F9", Function(9), kSame},
-    {"F10", Function(10), kSame},
-    {"F11", kF11, kSame},
-    {"F12", kF12, kSame},
+    {"Escape", PcKey::kEscape},
+    {"F1", PcKey::kF1},
+    {"F2", PcKey::kF2},
+    {"F3", PcKey::kF3},
+    {"F4", PcKey::kF4},
+    {"F5", PcKey::kF5},
+    {"F6", PcKey::kF6},
+    {"F7", PcKey::kF7},
+    {"F8", PcKey::kF8},
+    {"F9", PcKey::kF9},
+    {"F10", PcKey::kF10},
+    {"F11", PcKey::kF11},
+    {"F12", PcKey::kF12},
+    {"Backspace", PcKey::kBackspace},
+    {"Tab", PcKey::kTab},
+    {"Enter", PcKey::kEnter},
+    {"NumpadEnter", PcKey::kEnter},
+    {"Insert", PcKey::kInsert},
+    {"Delete", PcKey::kDelete},
+    {"Home", PcKey::kHome},
+    {"End", PcKey::kEnd},
+    {"PageUp", PcKey::kPageUp},
+    {"PageDown", PcKey::kPageDown},
+    {"ArrowUp", PcKey::kUp},
+    {"ArrowDown", PcKey::kDown},
+    {"ArrowLeft", PcKey::kLeft},
+    {"ArrowRight", PcKey::kRight},
+    {"Pause", PcKey::kBreak},
 };
 
 // The keypad without Num Lock: its keys' other labels.
 constexpr PlacedKey kKeypad[] = {
-    {"Numpad7", kHome, kCtrlHome},     {"Numpad8", kUp, kSame},
-    {"Numpad9", kPageUp, kCtrlPageUp}, {"Numpad4", kLeft, kCtrlLeft},
-    {"Numpad6", kRight, kCtrlRight},   {"Numpad1", kEnd, kCtrlEnd},
-    {"Numpad2", kDown, kSame},         {"Numpad3", kPageDown, kCtrlPageDown},
-    {"Numpad0", kInsert, kSame},       {"NumpadDecimal", kDelete, kSame},
+    {"Numpad7", PcKey::kHome},         {"Numpad8", PcKey::kUp},       {"Numpad9", PcKey::kPageUp},
+    {"Numpad4", PcKey::kLeft},         {"Numpad6", PcKey::kRight},    {"Numpad1", PcKey::kEnd},
+    {"Numpad2", PcKey::kDown},         {"Numpad3", PcKey::kPageDown}, {"Numpad0", PcKey::kInsert},
+    {"NumpadDecimal", PcKey::kDelete},
 };
 
-std::optional<Key> Placed(const auto& table, std::string_view code, bool ctrl) {
+std::optional<PcKey> Placed(const auto& table, std::string_view code) {
   for (const PlacedKey& placed : table) {
-    if (placed.code != code) continue;
-    return ctrl && placed.with_ctrl != kSame ? placed.with_ctrl : placed.key;
+    if (placed.code == code) return placed.key;
   }
   return std::nullopt;
-}
-
-// The letter a letter key stands for on the PC's keyboard, by its place ("KeyA" ... "KeyZ").
-std::optional<char> LetterAt(std::string_view code) {
-  if (code.size() != 4 || !code.starts_with("Key") || code[3] < 'A' || code[3] > 'Z') {
-    return std::nullopt;
-  }
-  return static_cast<char>(code[3] - 'A' + 'a');
 }
 
 // The one character a key types, or nothing when it types none or more than one (a key's
@@ -81,27 +69,42 @@ std::optional<char32_t> TypedBy(std::string_view key) {
   return typed.character;
 }
 
+char LetterOrDigit(char32_t character) {
+  if (character >= U'a' && character <= U'z') return static_cast<char>(character);
+  if (character >= U'A' && character <= U'Z') return static_cast<char>(character - U'A' + U'a');
+  if (character >= U'0' && character <= U'9') return static_cast<char>(character);
+  return 0;
+}
+
+// The letter or digit on a character key: the layout's ("KeyQ" types "a" in French), or where
+// the layout puts none there, the place's ("KeyA" ... "KeyZ", "Digit0" ... "Digit9"). The
+// keypad's digits are not among them.
+char SymbolOf(std::string_view code, std::optional<char32_t> typed) {
+  if (code.starts_with("Numpad")) return 0;
+  if (typed) {
+    if (const char symbol = LetterOrDigit(*typed)) return symbol;
+  }
+  if (code.size() == 4 && code.starts_with("Key")) return LetterOrDigit(code[3]);
+  if (code.size() == 6 && code.starts_with("Digit")) return LetterOrDigit(code[5]);
+  return 0;
+}
+
 }  // namespace
 
 std::optional<Key> PcKeyFor(const PageKey& key) {
-  const bool ctrl = key.ctrl && !key.alt_graph;
-  const bool alt = key.alt && !key.alt_graph;
   if ((key.shift && !key.ctrl && key.code == "Insert") ||
       (key.ctrl && key.shift && key.code == "KeyV")) {
     return std::nullopt;
   }
-  if (ctrl && key.code == "Pause") return kCtrlBreak;
-  if (key.shift && key.code == "Tab") return kShiftTab;
-  if (const auto placed = Placed(kPlacedKeys, key.code, ctrl)) return placed;
-  if (const auto pad = Placed(kKeypad, key.code, ctrl); pad && !key.num_lock) return pad;
-  if (const auto letter = LetterAt(key.code); letter && alt) return AltLetter(*letter);
-  if (const auto letter = LetterAt(key.code); letter && ctrl) return CtrlLetter(*letter);
-  if (ctrl || alt) return std::nullopt;
+  keyboard::Press press;
+  press.key = Placed(kPlacedKeys, key.code);
+  if (!press.key && !key.num_lock) press.key = Placed(kKeypad, key.code);
   const auto typed = TypedBy(key.key);
-  if (!typed) return std::nullopt;
-  const auto code = Cp437FromUnicode(*typed);
-  if (!code) return std::nullopt;
-  return TypedCharacter(*code);
+  press.symbol = SymbolOf(key.code, typed);
+  press.typed = typed.value_or(0);
+  // Where the system tells AltGr as Ctrl and Alt both, they are not held.
+  press.held = {key.shift, key.ctrl && !key.alt_graph, key.alt && !key.alt_graph};
+  return keyboard::KeyFor(press);
 }
 
 }  // namespace kavelorn::platform::browser

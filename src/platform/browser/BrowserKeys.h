@@ -1,8 +1,7 @@
 // The web page's keyboard as the PC's: a key going down, as the browser tells it (the key's
 // place, what it types, the modifiers held), turned into a (character, scan code) pair. Keys
-// without a character give theirs by their place; characters come from what the key types in
-// the player's layout (å ä ö, AltGr, dead keys), in CP437. Alt or Ctrl with a letter gives the
-// PC's Alt or Ctrl pair.
+// without a character are known by their place; characters come from what the key types in
+// the player's layout (å ä ö, AltGr, dead keys), in CP437.
 #pragma once
 
 #include <optional>

@@ -1,7 +1,8 @@
 // Everything the program knows of how a terminal sends a key, in one table: the key codes
 // ncurses decodes from the terminal's description, the capabilities whose codes are looked up
 // at start, the control characters that are not Ctrl with a letter, and the escape sequences
-// that arrive undecoded when the description does not match the terminal.
+// that arrive undecoded when the description does not match the terminal. A key with Shift,
+// Ctrl or Alt gives what the PC gave for it, by xterm's spellings of the modifiers.
 #pragma once
 
 #include <optional>

@@ -1,13 +1,17 @@
 // The window's keyboard as the PC's: SDL's key and text events turned into (character, scan
 // code) pairs. Keys without a character give their pair when they go down, by the key's place
 // on the keyboard; characters come from the text the layout makes of the keys (å ä ö, AltGr,
-// dead keys), in CP437. Left Alt or Ctrl with a letter gives the PC's Alt or Ctrl pair.
+// dead keys), in CP437. SDL tells Right Alt alike whether the layout uses it as AltGr or not,
+// so with a character key the text it brings decides: a character of the layout's other than
+// the key's own is AltGr's, typed; the key's own means Right Alt is Alt. A key without a
+// character brings no text, and takes Right Alt as Alt.
 #pragma once
 
 #include <SDL.h>
 
 #include <vector>
 
+#include "platform/PcKeyboard.h"
 #include "platform/TypeAhead.h"
 
 namespace kavelorn::platform::window {
@@ -17,6 +21,7 @@ enum class WindowAction {
   kNone,
   kToggleFullscreen,  // Alt+Enter
   kPaste,             // Shift+Insert or Ctrl+Shift+V: the clipboard's text, whole
+  kClose,             // Alt+F4, as a window closes
 };
 
 class WindowKeys {
@@ -26,10 +31,17 @@ class WindowKeys {
 
  private:
   WindowAction KeyDown(const SDL_KeyboardEvent& event, std::vector<Keystroke>& keys);
+  void Text(const char* text, std::vector<Keystroke>& keys);
 
-  // A key-down that gave its pair (Alt+x, Ctrl+x ...) may still bring a text event: it is not
-  // typed again.
-  bool drop_text_ = false;
+  // What the text a key-down brings is for.
+  enum class NextText {
+    kTyped,
+    kDropped,   // the key-down gave its pair (Alt+x, Ctrl+x ...) already
+    kDeciding,  // Right Alt with a character key: AltGr's character, or Alt with the key
+  };
+  NextText next_text_ = NextText::kTyped;
+  keyboard::Press deciding_;                 // the Press with Right Alt as Alt
+  SDL_Keycode deciding_sym_ = SDLK_UNKNOWN;  // what the deciding key types without Right Alt
 };
 
 }  // namespace kavelorn::platform::window

@@ -245,6 +245,9 @@ void WindowMachine::Take(const SDL_Event& event, std::vector<Keystroke>& keys) {
   switch (keys_.Take(event, keys)) {
     case WindowAction::kNone:
       return;
+    case WindowAction::kClose:
+      closed_ = true;
+      return;
     case WindowAction::kToggleFullscreen:
       fullscreen_ = !fullscreen_;
       SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

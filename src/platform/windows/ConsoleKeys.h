@@ -1,8 +1,6 @@
 // The Windows console's key events as the PC's keys. The console reports a key by its virtual
-// key, the character the layout makes of it, and the state of the control keys; a table of
-// virtual keys and modifiers gives the (character, scan code) pairs of keys without a
-// character, Left Alt or Ctrl with a letter gives the PC's Alt or Ctrl pair, and every other
-// character (å ä ö, AltGr's, which come with Ctrl and Alt both) is typed in CP437.
+// key, the character the layout makes of it, and the state of the control keys. AltGr types
+// the layout's character; Right Alt alone, on a layout without AltGr, is Alt.
 #pragma once
 
 #include <cstdint>

@@ -26,6 +26,7 @@ TEST(KeyScript, KeysNamesAndSnaps) {
        Steps({kHome, kEnd, kInsert, kDelete, kPageUp, kPageDown})},
       {"<F1><F10>", Steps({Key{0, 59}, Key{0, 68}})},
       {"<A-c><A-R><C-c><Break>", Steps({Key{0, 46}, Key{0, 19}, Key{3, 46}, Key{0, 0}})},
+      {"<A-1><A-0>", Steps({Key{0, 120}, Key{0, 129}})},
       {"<lt>x>", Steps({Key{'<', 51}, Key{'x', 45}, Key{'>', 52}})},
       {"<snap>x<snap>", Steps({Snap{}, Key{'x', 45}, Snap{}})},
       {"åÖ", Steps({Key{0x86, 0}, Key{0x99, 0}})},
@@ -43,9 +44,11 @@ TEST(KeyScript, ErrorsNameTheLineAndShowNoControlBytes) {
     const char* error;
   } cases[] = {
       {"ab\n<Bogus>", "line 2: unknown key name <Bogus>"},
-      {"<A-1>", "line 1: unknown key name <A-1>"},
+      {"<A-!>", "line 1: unknown key name <A-!>"},
       {"<\x1b]0;owned\x07>", "line 1: unknown key name <\\x1B]0;owned\\x07>"},
-      {"<\xC2\x9B" "2J>", "line 1: unknown key name <\\xC2\\x9B2J>"},
+      {"<\xC2\x9B"
+       "2J>",
+       "line 1: unknown key name <\\xC2\\x9B2J>"},
       {"<\xFF\xC3\xA5>", "line 1: unknown key name <\\xFFå>"},
       {"<Enter", "unclosed < at line 1, column 1: <Enter"},
       {"xå\n12<snap\n>", "unclosed < at line 2, column 3: <snap"},

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/PastedText.h"
 #include "platform/PcKeys.h"
+#include "platform/window/SdlEvents.h"
 #include "platform/window/WindowKeys.h"
 
 namespace kavelorn::platform::window {
@@ -13,20 +13,11 @@ namespace {
 
 using namespace keys;
 
+// A key going down; a letter key's key code is its letter, as on a US or Swedish layout.
 SDL_Event Down(SDL_Scancode scancode, Uint16 mod = KMOD_NONE, bool repeat = false) {
-  SDL_Event event{};
-  event.type = SDL_KEYDOWN;
-  event.key.keysym.scancode = scancode;
-  event.key.keysym.mod = mod;
-  event.key.repeat = repeat ? 1 : 0;
-  return event;
-}
-
-SDL_Event Text(const char* utf8) {
-  SDL_Event event{};
-  event.type = SDL_TEXTINPUT;
-  std::strncpy(event.text.text, utf8, sizeof event.text.text - 1);
-  return event;
+  const bool letter = scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z;
+  return KeyDown(scancode, letter ? SDLK_a + (scancode - SDL_SCANCODE_A) : SDLK_UNKNOWN, mod,
+                 repeat);
 }
 
 TEST(WindowKeysTest, EventsBecomeThePcsKeys) {
@@ -47,7 +38,17 @@ TEST(WindowKeysTest, EventsBecomeThePcsKeys) {
       {"a dead key and a letter",
        {Down(SDL_SCANCODE_RIGHTBRACKET), Down(SDL_SCANCODE_A), Text("ä")},
        {{0x84, 0}}},
-      {"Ctrl+å is text", {Down(SDL_SCANCODE_LEFTBRACKET, KMOD_LCTRL), Text("å")}, {{0x86, 0}}},
+      {"Ctrl+å gives nothing", {Down(SDL_SCANCODE_LEFTBRACKET, KMOD_LCTRL), Text("å")}, {}},
+      {"Right Alt with text of the key's own is Alt",
+       {Down(SDL_SCANCODE_R, KMOD_RALT | KMOD_LSHIFT), Text("R")},
+       {kAltR}},
+      {"Right Alt without text gives nothing", {Down(SDL_SCANCODE_A, KMOD_RALT)}, {}},
+      {"AltGr's character, then a key typed alone",
+       {Down(SDL_SCANCODE_2, KMOD_RALT), Text("@"), Down(SDL_SCANCODE_C), Text("c")},
+       {{'@', 3}, {'c', 46}}},
+      {"Right Alt with a key without a character is Alt",
+       {Down(SDL_SCANCODE_UP, KMOD_RALT)},
+       {{0, 152}}},
       {"a character CP437 lacks", {Down(SDL_SCANCODE_E, KMOD_RALT), Text("€")}, {}},
       {"the keypad with Num Lock", {Down(SDL_SCANCODE_KP_7, KMOD_NUM), Text("7")}, {{'7', 8}}},
       {"and without", {Down(SDL_SCANCODE_KP_7), Down(SDL_SCANCODE_KP_PERIOD)}, {kHome, kDelete}},
@@ -89,6 +90,8 @@ TEST(WindowKeysTest, KeysTheWindowKeeps) {
       {Down(SDL_SCANCODE_RETURN, KMOD_LALT, true), WindowAction::kNone},
       {Down(SDL_SCANCODE_INSERT, KMOD_LSHIFT), WindowAction::kPaste},
       {Down(SDL_SCANCODE_V, KMOD_LCTRL | KMOD_LSHIFT), WindowAction::kPaste},
+      {Down(SDL_SCANCODE_F4, KMOD_LALT), WindowAction::kClose},
+      {Down(SDL_SCANCODE_F4, KMOD_RALT), WindowAction::kClose},
   };
   for (const auto& c : cases) {
     WindowKeys translator;

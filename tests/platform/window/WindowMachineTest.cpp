@@ -7,6 +7,7 @@
 
 #include "platform/SilentSpeaker.h"
 #include "platform/vga/VgaFont.h"
+#include "platform/window/SdlEvents.h"
 #include "platform/window/WindowMachine.h"
 
 namespace kavelorn::platform::window {
@@ -106,6 +107,16 @@ TEST_F(WindowMachineTest, TypedAheadItHoldsFifteenKeysAndClosingHaltsTheProgram)
   try {
     window.PollKey();
     ADD_FAILURE() << "the closed window went on";
+  } catch (const MachineHalt& halt) {
+    EXPECT_EQ(halt.signal(), MachineHalt::kInputEnded);
+  }
+}
+
+TEST_F(WindowMachineTest, AltF4ClosesTheWindow) {
+  Push(KeyDown(SDL_SCANCODE_F4, SDLK_F4, KMOD_LALT));
+  try {
+    const auto key = window.PollKey();
+    ADD_FAILURE() << "the window went on, with a key: " << key.has_value();
   } catch (const MachineHalt& halt) {
     EXPECT_EQ(halt.signal(), MachineHalt::kInputEnded);
   }
