@@ -6,7 +6,7 @@
 # case has an X server of its own.
 #   window_test.sh PROGRAM [CASE...]    window_test.sh --list: the cases' names
 set -euo pipefail
-cases=(stages close TERM HUP INT no-terminal desktop)
+cases=(information row-file check close TERM HUP INT no-terminal desktop)
 if [ "${1:-}" = --list ]; then
   printf '%s\n' "${cases[@]}"
   exit 0
@@ -82,25 +82,45 @@ type_keys() {
   done
 }
 
-# A person's way through the menu, the information screen, a new row file and a check, at
-# every wait the picture kavelorn-headless drew; closing the window ends it with status 0.
-case_stages() {
-  start_program "$work/window"
-  for i in "${!stages[@]}"; do
+# walk FOLDER FIRST LAST: a person's way through stages FIRST to LAST (counted from 0), from the
+# menu, at every wait the picture kavelorn-headless drew.
+walk() {
+  start_program "$1"
+  for i in $(seq "$2" "$3"); do
     type_keys "${stages[$i]}"
     option=()
     [ "${exact[$i]}" = yes ] && option=(--exact)
     /usr/bin/python3 "$window_tool" matches "$DISPLAY" "$work/headless/pictures/snap-$((i + 1)).png" \
       "${option[@]}" || fail "stage $((i + 1)) ('${stages[$i]}'): the window differs from the picture"
   done
+}
 
+# The information screen and back; closing the window ends the program with status 0.
+case_information() {
+  walk "$work/window" 0 2
+  /usr/bin/python3 "$window_tool" close "$DISPLAY"
+  ended_with "$work/window" 0
+}
+
+# A new row file typed from the menu, with a Joker number typed with å: the file is the one
+# kavelorn-headless wrote.
+case_row-file() {
+  walk "$work/window" 3 4
+  /usr/bin/python3 "$window_tool" close "$DISPLAY"
+  ended_with "$work/window" 0
   stored=$(od -An -tx1 "$work/window/LOTTONR.FIL" | tr -d ' \n')
   [ "$stored" = "$(od -An -tx1 "$work/headless/LOTTONR.FIL" | tr -d ' \n')" ] ||
     fail "the row files differ: $stored"
   grep -q "333886313135320d0a" <<<"$stored" || fail "å is not stored as CP437 86h: $stored"
+}
 
+# That row file checked against a draw and a Joker number, from the menu.
+case_check() {
+  mkdir -p "$work/check"
+  cp "$work/headless/LOTTONR.FIL" "$work/check/"
+  walk "$work/check" 5 8
   /usr/bin/python3 "$window_tool" close "$DISPLAY"
-  ended_with "$work/window" 0
+  ended_with "$work/check" 0
 }
 
 # Closed in the middle of a new row file, or ended by a signal in a wait: the old file stays
