@@ -12,7 +12,7 @@ needed=(cmake make g++ pkg-config libncurses-dev libsdl2-dev libgtest-dev libvte
 # the web page emscripten, rsvg-convert for its icons, node to run its tests, Chromium and a
 # DevTools client to drive it.
 if [ "${1:-}" = "--tests" ]; then
-  needed+=(clang libclang-rt-14-dev procps python3 file man-db dpkg-dev lintian
+  needed+=(clang clang-format libclang-rt-14-dev procps python3 file man-db dpkg-dev lintian
     xvfb xdotool x11-xkb-utils python3-xlib desktop-file-utils appstream
     g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis zip
     emscripten librsvg2-bin nodejs chromium python3-websocket)

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of a fuzz build for a bounded time, starting from its seed corpus; with
-# FUZZ_JOBS=N, N of them side by side.
+# Runs every fuzz target of a fuzz build for a bounded time, starting from its seed corpus, as
+# many side by side as there are cores (FUZZ_JOBS=N: N of them).
 #   run-fuzzers.sh BUILD SECONDS
 set -euo pipefail
 build=$1
 seconds=$2
-jobs=${FUZZ_JOBS:-1}
+jobs=${FUZZ_JOBS:-$(nproc 2>/dev/null || echo 2)}
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 # fuzz_one FUZZER: runs one target; its output goes to FUZZER.log.

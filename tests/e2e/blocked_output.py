@@ -4,6 +4,7 @@ until its output blocks; SIGTERM must still end it, with its temporary file remo
 file kept and the terminal's modes given back.   blocked_output.py PROGRAM FOLDER"""
 import glob
 import os
+import platform
 import select
 import signal
 import sys
@@ -37,6 +38,22 @@ def read_until(text, seconds=15):
     return False
 
 
+# The numbers of write and writev, where a process whose output is full waits.
+WRITE_CALLS = {'x86_64': ('1', '20'), 'aarch64': ('64', '66'), 'i686': ('4', '146')}
+
+
+def blocked_writing(seconds=10):
+    """Waits until the program is stuck in a write to its terminal."""
+    calls = WRITE_CALLS[platform.machine()]
+    end = time.time() + seconds
+    while time.time() < end:
+        with open('/proc/%d/syscall' % pid) as f:
+            if f.read().split()[0] in calls:
+                return True
+        time.sleep(0.01)
+    return False
+
+
 def fail(message):
     print('FAIL:', message)
     os.kill(pid, signal.SIGKILL)
@@ -61,7 +78,8 @@ for step in range(300):
     set_size(slave, 25 + step % 2)
     os.kill(pid, signal.SIGWINCH)
     time.sleep(0.002)
-time.sleep(0.5)
+if not blocked_writing():
+    fail('the output never blocked')
 os.kill(pid, signal.SIGTERM)
 status = None
 for _ in range(100):

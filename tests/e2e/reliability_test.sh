@@ -2,23 +2,30 @@
 # The real program under attack and bad luck, one case a run: the pane closed from an
 # interactive shell, bursts of signals, every terminating and fault signal, a stop and a
 # continue, a file-size limit, a flood of keys, pasted rows, a death that cannot clean up.
-# Each waits for its outcome with a generous deadline; the trials of a case run one by one.
-#   reliability_test.sh PROGRAM CASE
+# Each waits for its outcome with a generous deadline. The cases tried many times (pane-kills,
+# signal-bursts) run the trials FIRST to LAST one by one (all 30 unless told), so that batches
+# of them run side by side, each in a tmux server of its own.
+#   reliability_test.sh PROGRAM CASE [FIRST LAST]
 set -euo pipefail
 program=$(realpath "$1")
 case_name=$2
+first_trial=${3:-1}
+last_trial=${4:-30}
 source "$(dirname "$0")/tmux_helpers.sh"
 
 old_rows=$' 1 \r\n01,02,03,04,05,06,07 \r\n 0 \r\n'
 # A session that keeps the test's tmux server alive while the cases' sessions come and go.
 tmux -L "$socket" -f /dev/null new-session -d -s keeper "sleep 3600"
-trials=${RELIABILITY_TRIALS:-30}
 
 program_pid() {  # program_pid SESSION: the program's process in the pane, or nothing
   local pane_pid
   pane_pid=$(tmux -L "$socket" list-panes -t "$1" -F '#{pane_pid}' 2>/dev/null) || return 0
   pgrep -f "^$program\$" -P "$pane_pid" || pgrep -f "^$program\$" -s "$(ps -o sid= -p "$pane_pid")" ||
     true
+}
+
+bytes_read() {  # bytes_read PID: how many bytes the process has read, from anything
+  awk '/^rchar:/ { print $2 }' "/proc/$1/io"
 }
 
 gone() {  # gone PID: up to 15 s for the process to end
@@ -75,7 +82,7 @@ kept() {
 case $case_name in
   pane-kills)
     # Closing the pane sends the program SIGHUP twice: the kernel's and the shell's.
-    for trial in $(seq "$trials"); do
+    for trial in $(seq "$first_trial" "$last_trial"); do
       dir="$work/kill-$trial"
       start "kill-$trial" "$dir" interactive || { fail "trial $trial: no menu"; continue; }
       into_dialogue "kill-$trial" "$dir" || { fail "trial $trial: no dialogue"; continue; }
@@ -88,7 +95,7 @@ case $case_name in
   signal-bursts)
     # A burst of signals, each trial starting with another terminating signal.
     signals=(HUP INT QUIT TERM USR1 USR2 ALRM VTALRM PROF XCPU PIPE)
-    for trial in $(seq "$trials"); do
+    for trial in $(seq "$first_trial" "$last_trial"); do
       dir="$work/burst-$trial" first=${signals[$(((trial - 1) % ${#signals[@]}))]}
       start "burst-$trial" "$dir" || { fail "trial $trial: no menu"; continue; }
       into_dialogue "burst-$trial" "$dir" || { fail "trial $trial: no dialogue"; continue; }
@@ -159,17 +166,28 @@ case $case_name in
     tmux -L "$socket" set-buffer "$jokers"
     tmux -L "$socket" paste-buffer -p -t limit
     shows limit 0 "Disk full in module KAVELORN" || fail "no Disk full report: $(row limit 2)"
-    # The report throws away the keys typed in its first second.
-    sleep 1.5
-    tmux -L "$socket" send-keys -t limit x
-    wait_for "$dir/status" || fail "the program did not end"
+    # The report throws away the keys typed in its first second: a key each tenth of a second
+    # until one ends it.
+    for _ in $(seq 100); do
+      tmux -L "$socket" send-keys -t limit x
+      [ -s "$dir/status" ] && break
+      sleep 0.1
+    done
+    [ -s "$dir/status" ] || fail "the program did not end"
     kept "$dir" || fail "$(ls -a "$dir" | tr '\n' ' ')"
     ;;
   flood)
     # Ten thousand wrong keys at the menu: at most 15 are kept, so the next key is answered.
     start flood "$work/flood" || fail "no menu"
+    pid=$(program_pid flood)
+    read_before=$(bytes_read "$pid")
     tmux -L "$socket" send-keys -t flood -l "$(head -c 10000 /dev/zero | tr '\0' x)"
-    sleep 0.5
+    # The key that must be answered comes once the program has read the whole flood.
+    for _ in $(seq 300); do
+      [ $(($(bytes_read "$pid") - read_before)) -ge 10000 ] && break
+      sleep 0.1
+    done
+    [ $(($(bytes_read "$pid") - read_before)) -ge 10000 ] || fail "the flood was not read"
     tmux -L "$socket" send-keys -t flood 4
     for _ in $(seq 300); do row flood 1 | grep -q INFORMATION && break; sleep 0.1; done
     row flood 1 | grep -q INFORMATION || fail "the key after the flood was not answered"

@@ -2,10 +2,18 @@
 # The real program in its window, under Xvfb with a Swedish keyboard layout: keys typed with
 # xdotool as a person types them; at every wait the window shows, pixel for pixel at its scale,
 # what kavelorn-headless --png draws for the same keys; a Joker number typed with å is stored
-# as CP437; closing the window as a window manager does ends the program with status 0.
-#   window_test.sh PROGRAM
+# as CP437; closing the window as a window manager does ends the program with status 0. Each
+# case has an X server of its own.
+#   window_test.sh PROGRAM [CASE...]    window_test.sh --list: the cases' names
 set -euo pipefail
+cases=(information row-file check close TERM HUP INT no-terminal desktop)
+if [ "${1:-}" = --list ]; then
+  printf '%s\n' "${cases[@]}"
+  exit 0
+fi
 program=$(realpath "$1")
+shift
+[ $# -gt 0 ] || set -- "${cases[@]}"
 here=$(cd "$(dirname "$0")" && pwd)
 headless=$(dirname "$program")/kavelorn-headless
 library=$(dirname "$program")
@@ -74,33 +82,57 @@ type_keys() {
   done
 }
 
-start_program "$work/window"
-for i in "${!stages[@]}"; do
-  type_keys "${stages[$i]}"
-  option=()
-  [ "${exact[$i]}" = yes ] && option=(--exact)
-  /usr/bin/python3 "$window_tool" matches "$DISPLAY" "$work/headless/pictures/snap-$((i + 1)).png" \
-    "${option[@]}" || fail "stage $((i + 1)) ('${stages[$i]}'): the window differs from the picture"
-done
+# walk FOLDER FIRST LAST: a person's way through stages FIRST to LAST (counted from 0), from the
+# menu, at every wait the picture kavelorn-headless drew.
+walk() {
+  start_program "$1"
+  for i in $(seq "$2" "$3"); do
+    type_keys "${stages[$i]}"
+    option=()
+    [ "${exact[$i]}" = yes ] && option=(--exact)
+    /usr/bin/python3 "$window_tool" matches "$DISPLAY" "$work/headless/pictures/snap-$((i + 1)).png" \
+      "${option[@]}" || fail "stage $((i + 1)) ('${stages[$i]}'): the window differs from the picture"
+  done
+}
 
-stored=$(od -An -tx1 "$work/window/LOTTONR.FIL" | tr -d ' \n')
-[ "$stored" = "$(od -An -tx1 "$work/headless/LOTTONR.FIL" | tr -d ' \n')" ] ||
-  fail "the row files differ: $stored"
-grep -q "333886313135320d0a" <<<"$stored" || fail "å is not stored as CP437 86h: $stored"
+# The information screen and back; closing the window ends the program with status 0.
+case_information() {
+  walk "$work/window" 0 2
+  /usr/bin/python3 "$window_tool" close "$DISPLAY"
+  ended_with "$work/window" 0
+}
 
-/usr/bin/python3 "$window_tool" close "$DISPLAY"
-ended_with "$work/window" 0
+# A new row file typed from the menu, with a Joker number typed with å: the file is the one
+# kavelorn-headless wrote.
+case_row-file() {
+  walk "$work/window" 3 4
+  /usr/bin/python3 "$window_tool" close "$DISPLAY"
+  ended_with "$work/window" 0
+  stored=$(od -An -tx1 "$work/window/LOTTONR.FIL" | tr -d ' \n')
+  [ "$stored" = "$(od -An -tx1 "$work/headless/LOTTONR.FIL" | tr -d ' \n')" ] ||
+    fail "the row files differ: $stored"
+  grep -q "333886313135320d0a" <<<"$stored" || fail "å is not stored as CP437 86h: $stored"
+}
 
-# Closed in the middle of a new row file, and ended by a signal in a wait: the old file stays
+# That row file checked against a draw and a Joker number, from the menu.
+case_check() {
+  mkdir -p "$work/check"
+  cp "$work/headless/LOTTONR.FIL" "$work/check/"
+  walk "$work/check" 5 8
+  /usr/bin/python3 "$window_tool" close "$DISPLAY"
+  ended_with "$work/check" 0
+}
+
+# Closed in the middle of a new row file, or ended by a signal in a wait: the old file stays
 # as it was, and nothing is left beside it.
 halfway="c2<Enter>03 08 11 15 23 34 35<Enter>j"
 old_file=' 1 \r\n01,02,03,04,05,06,07 \r\n 0 \r\n'
-mkdir -p "$work/halfway"
-printf "$old_file" > "$work/halfway/LOTTONR.FIL"
-(cd "$work/halfway" && printf '1<snap>%s<snap>' "$halfway" |
-  "$headless" --library-dir "$library" --png pictures > out) || fail "kavelorn-headless failed"
-for ending in close TERM HUP INT; do
-  dir=$work/$ending
+ended_halfway() {  # ended_halfway close|SIGNAL
+  local ending=$1 dir=$work/$1
+  mkdir -p "$work/halfway"
+  printf "$old_file" > "$work/halfway/LOTTONR.FIL"
+  (cd "$work/halfway" && printf '1<snap>%s<snap>' "$halfway" |
+    "$headless" --library-dir "$library" --png pictures > out) || fail "kavelorn-headless failed"
   mkdir -p "$dir"
   printf "$old_file" > "$dir/LOTTONR.FIL"
   cp "$dir/LOTTONR.FIL" "$dir.old"
@@ -120,20 +152,35 @@ for ending in close TERM HUP INT; do
   fi
   cmp -s "$dir/LOTTONR.FIL" "$dir.old" || fail "$ending: the row file changed"
   [ -z "$(find "$dir" -name '.LOTTONR*')" ] || fail "$ending: a temporary file was left behind"
+}
+case_close() { ended_halfway close; }
+case_TERM() { ended_halfway TERM; }
+case_HUP() { ended_halfway HUP; }
+case_INT() { ended_halfway INT; }
+
+# Started without a terminal it takes the window.
+case_no-terminal() {
+  mkdir -p "$work/chosen"
+  start_program "$work/chosen" " "
+  /usr/bin/python3 "$window_tool" close "$DISPLAY"
+  ended_with "$work/chosen" 0
+}
+
+# From the desktop's entry it works in its data folder, which it makes.
+case_desktop() {
+  mkdir -p "$work/desktop"
+  export XDG_DATA_HOME=$work/desktop/data
+  start_program "$work/desktop" --desktop
+  /usr/bin/python3 "$window_tool" close "$DISPLAY"
+  ended_with "$work/desktop" 0
+  [ "$(stat -c %a "$XDG_DATA_HOME/kavelorn" 2>/dev/null)" = 700 ] ||
+    fail "--desktop made no private data folder $XDG_DATA_HOME/kavelorn"
+}
+
+for name in "$@"; do
+  declare -F "case_$name" >/dev/null || { echo "window_test.sh: no case $name" >&2; exit 2; }
+  failed_before=$failures
+  "case_$name"
+  [ "$failures" -eq "$failed_before" ] && echo "ok: $name"
 done
-
-# Started without a terminal it takes the window; from the desktop's entry it works in its data
-# folder, which it makes.
-mkdir -p "$work/chosen" "$work/desktop"
-start_program "$work/chosen" " "
-/usr/bin/python3 "$window_tool" close "$DISPLAY"
-ended_with "$work/chosen" 0
-export XDG_DATA_HOME=$work/desktop/data
-start_program "$work/desktop" --desktop
-/usr/bin/python3 "$window_tool" close "$DISPLAY"
-ended_with "$work/desktop" 0
-[ "$(stat -c %a "$XDG_DATA_HOME/kavelorn" 2>/dev/null)" = 700 ] ||
-  fail "--desktop made no private data folder $XDG_DATA_HOME/kavelorn"
-
-[ "$failures" -eq 0 ] && echo "ok: window"
 [ "$failures" -eq 0 ]

@@ -19,8 +19,8 @@ std::chrono::steady_clock::rep SteadyNow() {
 
 }  // namespace
 
-SdlSpeaker::SdlSpeaker(std::function<void()> ring_bell)
-    : ring_bell_(std::move(ring_bell)), thread_([this] { Run(); }) {}
+SdlSpeaker::SdlSpeaker(std::function<void()> ring_bell, std::chrono::milliseconds idle_time)
+    : ring_bell_(std::move(ring_bell)), idle_time_(idle_time), thread_([this] { Run(); }) {}
 
 SdlSpeaker::~SdlSpeaker() {
   {
@@ -90,7 +90,7 @@ void SdlSpeaker::CloseDevice() {
 }
 
 bool SdlSpeaker::Silent() const {
-  const auto idle = std::chrono::duration_cast<std::chrono::steady_clock::duration>(kIdleTime);
+  const auto idle = std::chrono::duration_cast<std::chrono::steady_clock::duration>(idle_time_);
   return SteadyNow() - last_sound_.load() > idle.count();
 }
 

@@ -26,8 +26,10 @@ class SdlSpeaker : public Speaker {
   // How long the device stays open after the last sound.
   static constexpr std::chrono::milliseconds kIdleTime{1000};
 
-  // ring_bell is the presentation's bell, for when nothing can sound.
-  explicit SdlSpeaker(std::function<void()> ring_bell);
+  // ring_bell is the presentation's bell, for when nothing can sound; idle_time how long the
+  // device stays open after the last sound.
+  explicit SdlSpeaker(std::function<void()> ring_bell,
+                      std::chrono::milliseconds idle_time = kIdleTime);
   ~SdlSpeaker() override;
   SdlSpeaker(const SdlSpeaker&) = delete;
   SdlSpeaker& operator=(const SdlSpeaker&) = delete;
@@ -59,6 +61,7 @@ class SdlSpeaker : public Speaker {
   static void Fill(void* speaker, unsigned char* stream, int bytes);
 
   std::function<void()> ring_bell_;
+  const std::chrono::milliseconds idle_time_;
   std::mutex mutex_;
   std::condition_variable changed_;
   Device device_ = Device::kStarting;

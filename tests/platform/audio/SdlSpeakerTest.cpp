@@ -6,7 +6,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/audio/SdlSpeaker.h"
 #include "support/TestMachine.h"
@@ -16,11 +20,37 @@ namespace {
 
 using std::chrono::milliseconds;
 
+// Environment variables set for as long as it lives; then each is as it was, however the test
+// ended.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(std::initializer_list<std::pair<const char*, std::string>> settings) {
+    for (const auto& [name, value] : settings) {
+      const char* before = std::getenv(name);
+      saved_.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
+      setenv(name, value.c_str(), 1);
+    }
+  }
+  ~ScopedEnvironment() {
+    for (const auto& [name, before] : saved_) {
+      if (before) {
+        setenv(name, before->c_str(), 1);
+      } else {
+        unsetenv(name);
+      }
+    }
+  }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
 TEST(SdlSpeaker, RendersTheTonesItIsGiven) {
   testing::TemporaryFolder folder;
   const auto output = folder.path / "audio.raw";
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+  const ScopedEnvironment disk{{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", output}};
   int rung = 0;
   {
     SdlSpeaker speaker([&] { ++rung; });
@@ -36,8 +66,6 @@ TEST(SdlSpeaker, RendersTheTonesItIsGiven) {
       std::this_thread::sleep_for(milliseconds(10));
     }
   }
-  unsetenv("SDL_AUDIODRIVER");
-  unsetenv("SDL_DISKAUDIOFILE");
   const std::string bytes = testing::ReadWholeFile(output);
   std::vector<std::int16_t> samples(bytes.size() / 2);
   std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
@@ -63,24 +91,21 @@ bool BecomesOpen(SdlSpeaker& speaker, bool open) {
 
 TEST(SdlSpeaker, TheDeviceIsOpenOnlyWhileSomethingSounds) {
   testing::TemporaryFolder folder;
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", (folder.path / "audio.raw").c_str(), 1);
-  {
-    SdlSpeaker speaker([] {});
-    ASSERT_TRUE(speaker.audible());
-    const auto started = std::chrono::steady_clock::now();
-    EXPECT_TRUE(BecomesOpen(speaker, false)) << "closed when nothing has sounded for a while";
-    EXPECT_GE(std::chrono::steady_clock::now() - started, SdlSpeaker::kIdleTime);
-    speaker.Tone(440, milliseconds(100));
-    EXPECT_TRUE(BecomesOpen(speaker, true)) << "a tone opens it again";
-    EXPECT_TRUE(BecomesOpen(speaker, false)) << "and once it has ended, it closes";
-  }
-  unsetenv("SDL_AUDIODRIVER");
-  unsetenv("SDL_DISKAUDIOFILE");
+  const ScopedEnvironment disk{{"SDL_AUDIODRIVER", "disk"},
+                               {"SDL_DISKAUDIOFILE", folder.path / "audio.raw"}};
+  constexpr milliseconds kIdleTime{100};
+  SdlSpeaker speaker([] {}, kIdleTime);
+  ASSERT_TRUE(speaker.audible());
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_TRUE(BecomesOpen(speaker, false)) << "closed when nothing has sounded for a while";
+  EXPECT_GE(std::chrono::steady_clock::now() - started, kIdleTime);
+  speaker.Tone(440, milliseconds(100));
+  EXPECT_TRUE(BecomesOpen(speaker, true)) << "a tone opens it again";
+  EXPECT_TRUE(BecomesOpen(speaker, false)) << "and once it has ended, it closes";
 }
 
 TEST(SdlSpeaker, WithoutADeviceTheBellAndAlertsRingThePresentationsBell) {
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  const ScopedEnvironment no_device{{"SDL_AUDIODRIVER", "no-such-driver"}};
   int rung = 0;
   SdlSpeaker speaker([&] { ++rung; });
   EXPECT_FALSE(speaker.audible());
@@ -89,7 +114,6 @@ TEST(SdlSpeaker, WithoutADeviceTheBellAndAlertsRingThePresentationsBell) {
   speaker.Bell();
   speaker.Alert();
   EXPECT_EQ(rung, 2);
-  unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace
