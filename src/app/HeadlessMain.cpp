@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/Kavelorn.h"
+#include "app/LibraryFolders.h"
 #include "app/RunToTheEnd.h"
 #include "platform/audio/WavFile.h"
 #include "platform/headless/HeadlessMachine.h"
@@ -215,8 +216,12 @@ int main(int argc, char** argv) {
 #else
   if (command.png_folder) return Usage("this build draws no pictures: --png is not here");
 #endif
+  // After the current directory: the folder asked for, then the installed screens; never the
+  // program's own folder, so that a build tree without a library says so.
   std::vector<std::filesystem::path> library_folders;
   if (command.library_dir) library_folders.push_back(*command.library_dir);
+  for (auto& folder : app::RunningProgramDataFolders())
+    library_folders.push_back(std::move(folder));
   app::Kavelorn program(headless.machine(), std::move(library_folders));
   headless.WriteEnd(app::HowItEnded(app::RunToTheEnd(program)));
   std::cout.flush();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # An install under any prefix works from any folder, and still after the installed tree was
-# moved: the program finds its screens from where it is. The manual pages read cleanly, and the
+# moved: the program and kavelorn-headless find the screens from where they are. The manual pages read cleanly, and the
 # desktop's files pass the desktop's checks.
 #   install_test.sh BUILD-FOLDER
 set -euo pipefail
@@ -32,9 +32,18 @@ run_from() {
   tmux -L "$socket" send-keys -t "$1" 5
   wait_for "$work/$1/status" || fail "$1: the program did not end"
 }
+# script_from NAME HEADLESS: the manual page's example, in an empty folder, finds the screens.
+script_from() {
+  mkdir -p "$work/$1"
+  local shown
+  shown=$(cd "$work/$1" && printf '4<snap>x5' | "$2" --attrs)
+  grep -qF '╡ INFORMATION ╞' <<<"$shown" || fail "$1: kavelorn-headless shows no information screen: $(head -3 <<<"$shown")"
+}
 run_from installed "$work/prefix/bin/kavelorn"
+script_from installed-script "$work/prefix/bin/kavelorn-headless"
 mv "$work/prefix" "$work/moved"
 run_from moved "$work/moved/bin/kavelorn"
+script_from moved-script "$work/moved/bin/kavelorn-headless"
 
 [ "$failures" -eq 0 ] && echo "ok: install"
 [ "$failures" -eq 0 ]

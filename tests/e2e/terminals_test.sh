@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program in every common terminal and in a C locale (tmux): the menu and a result page
-# with their glyphs on the blue background, and a redraw after the window was too small.
+# with their glyphs on the blue background, a redraw after the window was too small, and the
+# terminal as the program leaves it.
 set -euo pipefail
 program=$(realpath "$1")
 source "$(dirname "$0")/tmux_helpers.sh"
@@ -12,7 +13,8 @@ terminals_case() {
   mkdir -p "$dir"
   printf ' 1 \r\n03,08,11,15,23,34,35 \r\n 0 \r\n' > "$dir/LOTTONR.FIL"
   tmux -L "$socket" -f /dev/null new-session -d -s "$name" -x 80 -y 25 \
-    "cd '$dir'; LANG=$locale LC_ALL=$locale TERM=$term '$program'; echo \$? > status; sleep 60"
+    "cd '$dir'; echo before; LANG=$locale LC_ALL=$locale TERM=$term '$program'; echo \$? > status;
+     echo afterwards; sleep 60"
   shows "$name" 10 "$menu_row10" || fail "$name: the menu reads '$(row "$name" 10)'"
   local top
   top=$(tmux -L "$socket" capture-pane -t "$name" -p -e | sed -n 1p)
@@ -29,6 +31,13 @@ terminals_case() {
     fail "$name: the result page's first row reads '$(row "$name" 4)'"
   tmux -L "$socket" send-keys -t "$name" Enter 5
   wait_for "$dir/status" || fail "$name: the program did not end"
+  # Left as found where the terminal has an alternate screen; cleared, with the cursor at the
+  # top, where it has none, so that nothing of the program's stays under the shell's prompt.
+  local left="afterwards"
+  [ -n "$(tput -T "$term" rmcup)" ] && left=$'before\nafterwards'
+  shows "$name" 0 afterwards || true
+  [ "$(tmux -L "$socket" capture-pane -t "$name" -p)" = "$left" ] ||
+    fail "$name: after the end the terminal shows: $(tmux -L "$socket" capture-pane -t "$name" -p)"
   [ "$failures" -eq "$failed_before" ] || return 1
   echo "ok: $name"
 }

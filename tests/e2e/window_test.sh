@@ -171,6 +171,14 @@ case_desktop() {
   mkdir -p "$work/desktop"
   export XDG_DATA_HOME=$work/desktop/data
   start_program "$work/desktop" --desktop
+  # The desktop ties the window to its entry by the window's class.
+  local class shown
+  class=$(sed -n 's/^StartupWMClass=//p' "$here/../../packaging/desktop/se.kavelorn.Kavelorn.desktop")
+  shown=$(/usr/bin/python3 -c 'import sys, Xlib.display
+print(Xlib.display.Display().create_resource_object("window", int(sys.argv[1])).get_wm_class()[1])' \
+    "$window")
+  [ -n "$class" ] && [ "$shown" = "$class" ] ||
+    fail "the window's class is '$shown', the desktop entry's '$class'"
   /usr/bin/python3 "$window_tool" close "$DISPLAY"
   ended_with "$work/desktop" 0
   [ "$(stat -c %a "$XDG_DATA_HOME/kavelorn" 2>/dev/null)" = 700 ] ||

@@ -35,6 +35,10 @@ std::string TerminalSequence(const char* name) {
   return value == nullptr || value == reinterpret_cast<char*>(-1) ? "" : WithoutPadding(value);
 }
 
+std::string ClearingWithoutAlternateScreen() {
+  return TerminalSequence("rmcup").empty() ? TerminalSequence("clear") : "";
+}
+
 TerminalAbilities ReadTerminalAbilities() {
   TerminalAbilities abilities;
   abilities.clear_all = TerminalSequence("clear");

@@ -43,6 +43,12 @@ TerminalAbilities ReadTerminalAbilities();
 // has none.
 std::string TerminalSequence(const char* name);
 
+// What leaves the screen as a full-screen program leaves it, after curses has left its own
+// modes: nothing where the terminal has an alternate screen, whose leaving brings back what was
+// there before; where it has none, clearing it with the cursor at the top, so that the program's
+// last picture does not stay under the shell's prompt.
+std::string ClearingWithoutAlternateScreen();
+
 // A sequence with its parameters filled in.
 std::string Expand(const std::string& sequence, int first, int second = 0);
 

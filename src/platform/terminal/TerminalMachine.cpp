@@ -140,6 +140,7 @@ void TerminalMachine::Close() {
     LeaveProgramMode();
     curs_set(1);
     endwin();
+    if (presenter_) presenter_->SendControl(ClearingWithoutAlternateScreen().c_str());
     delscreen(screen_);
     screen_ = nullptr;
     ForgetRescue();
@@ -165,7 +166,7 @@ std::string TerminalMachine::LeavingSequences() {
   std::string sequences = TerminalSequence("sgr0") + TerminalSequence("cnorm");
   sequences += Presenter::ConfiguredCursorSequence();
   for (const ProgramMode& mode : kProgramModes) sequences += mode.leave;
-  return sequences + TerminalSequence("rmcup");
+  return sequences + TerminalSequence("rmcup") + ClearingWithoutAlternateScreen();
 }
 
 void TerminalMachine::Present() {
