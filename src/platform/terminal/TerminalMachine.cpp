@@ -81,16 +81,17 @@ void TerminalMachine::QuietStandardError::Restore() {
 
 TerminalMachine::TerminalMachine(Drives drives, posix::ProcessSignals& signals,
                                  const SpeakerMaker& make_speaker)
-    : speaker_([this, make_speaker] {
-        // Its threads leave the signals to the program's own.
-        const posix::ProcessSignals::ThreadStartScope scope;
-        return make_speaker([this] {
-          if (presenter_) presenter_->Ring();
-        });
-      }),
+    : loop_(*this, clock_,
+            [this, make_speaker] {
+              // Its threads leave the signals to the program's own.
+              const posix::ProcessSignals::ThreadStartScope scope;
+              return make_speaker([this] {
+                if (presenter_) presenter_->Ring();
+              });
+            }),
       signals_(signals),
       drives_(std::move(drives)),
-      machine_{*this, *this, *this, speaker_, drives_} {
+      machine_{*this, loop_, loop_, loop_, drives_} {
   ChooseLocale();
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     throw TerminalError("KAVELORN måste köras i en terminal (standard in och ut).");
@@ -168,51 +169,31 @@ std::string TerminalMachine::LeavingSequences() {
   return sequences + TerminalSequence("rmcup");
 }
 
-void TerminalMachine::Present() {
-  if (screen_ == nullptr) return;
-  presenter_->Present(*this);
-  speaker_.Start();
+void TerminalMachine::ShowFrame() {
+  if (screen_ != nullptr) presenter_->Present(*this);
 }
 
-Key TerminalMachine::WaitKey() {
-  Present();
-  for (;;) {
-    if (const auto key = typed_.Take()) return *key;
-    Wait(std::nullopt);
-  }
-}
-
-std::optional<Key> TerminalMachine::PollKey() {
-  Present();
-  Wait(Duration::zero());
-  return typed_.Take();
-}
-
-void TerminalMachine::SleepUntil(Duration moment) {
-  Present();
-  for (Duration left = moment - Now(); left > Duration::zero(); left = moment - Now()) {
-    Wait(left);
-  }
-}
-
-void TerminalMachine::Wait(std::optional<Duration> timeout) {
+Arrivals TerminalMachine::WaitUntil(std::optional<Clock::Duration> moment) {
   pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_.wake_descriptor(), POLLIN, 0}};
   // To the microsecond, not rounded up to whole milliseconds: a frame's pause ends on time.
   timespec wait{};
-  if (timeout) {
-    const auto micros = std::clamp<long long>(timeout->count(), 0, kLongestWaitMicroseconds);
+  if (moment) {
+    const auto micros =
+        std::clamp<long long>((*moment - clock_.Now()).count(), 0, kLongestWaitMicroseconds);
     wait.tv_sec = static_cast<time_t>(micros / 1'000'000);
     wait.tv_nsec = static_cast<long>(micros % 1'000'000 * 1000);
   }
-  const int ready = ::ppoll(watched, 2, timeout ? &wait : nullptr, nullptr);
-  AnswerSignals();
-  if (ready <= 0) return;
-  if (watched[0].revents & POLLIN) ReadInput();
+  const int ready = ::ppoll(watched, 2, moment ? &wait : nullptr, nullptr);
+  Arrivals arrivals;
+  AnswerSignals(arrivals);
+  if (arrivals.halt || ready <= 0) return arrivals;
+  if (watched[0].revents & POLLIN) ReadInput(arrivals);
   // The terminal went away: nothing more will be typed.
-  if (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw MachineHalt(SIGHUP);
+  if (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) arrivals.halt = SIGHUP;
+  return arrivals;
 }
 
-void TerminalMachine::ReadInput() {
+void TerminalMachine::ReadInput(Arrivals& arrivals) {
   std::vector<TerminalInput> inputs;
   for (;;) {
     wint_t value = 0;
@@ -224,15 +205,15 @@ void TerminalMachine::ReadInput() {
     }
     inputs.push_back({kind == KEY_CODE_YES, static_cast<int>(value)});
   }
-  std::vector<Keystroke> keys;
-  decoder_.FeedBatch(inputs, keys);
-  // One bell for a burst of keys that did not fit, as the PC's keyboard gave.
-  if (typed_.Add(keys)) speaker_.Bell();
+  decoder_.FeedBatch(inputs, arrivals.inputs);
 }
 
-void TerminalMachine::AnswerSignals() {
+void TerminalMachine::AnswerSignals(Arrivals& arrivals) {
   const posix::PendingSignals pending = signals_.Take();
-  if (pending.terminate != 0) throw MachineHalt(pending.terminate);
+  if (pending.terminate != 0) {
+    arrivals.halt = pending.terminate;
+    return;
+  }
   if (pending.suspend) {
     Suspend();
   } else if (pending.resume) {

@@ -75,7 +75,7 @@ std::optional<char> LetterAt(SDL_Scancode scancode) {
 
 }  // namespace
 
-WindowAction WindowKeys::Take(const SDL_Event& event, std::vector<Keystroke>& keys) {
+WindowAction WindowKeys::Take(const SDL_Event& event, std::vector<Key>& keys) {
   if (event.type == SDL_KEYDOWN) return KeyDown(event.key, keys);
   if (event.type != SDL_TEXTINPUT) return WindowAction::kNone;
   if (drop_text_) {
@@ -93,7 +93,7 @@ WindowAction WindowKeys::Take(const SDL_Event& event, std::vector<Keystroke>& ke
   return WindowAction::kNone;
 }
 
-WindowAction WindowKeys::KeyDown(const SDL_KeyboardEvent& event, std::vector<Keystroke>& keys) {
+WindowAction WindowKeys::KeyDown(const SDL_KeyboardEvent& event, std::vector<Key>& keys) {
   drop_text_ = false;
   const SDL_Scancode scancode = event.keysym.scancode;
   const Uint16 mod = event.keysym.mod;

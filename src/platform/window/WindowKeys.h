@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "platform/TypeAhead.h"
+#include "platform/Machine.h"
 
 namespace kavelorn::platform::window {
 
@@ -22,10 +22,10 @@ enum class WindowAction {
 class WindowKeys {
  public:
   // The keys one event gives are appended to keys; a key the window keeps is its action.
-  WindowAction Take(const SDL_Event& event, std::vector<Keystroke>& keys);
+  WindowAction Take(const SDL_Event& event, std::vector<Key>& keys);
 
  private:
-  WindowAction KeyDown(const SDL_KeyboardEvent& event, std::vector<Keystroke>& keys);
+  WindowAction KeyDown(const SDL_KeyboardEvent& event, std::vector<Key>& keys);
 
   // A key-down that gave its pair (Alt+x, Ctrl+x ...) may still bring a text event: it is not
   // typed again.
