@@ -38,6 +38,8 @@ class KeyDecoder {
   // inside a sequence, so a read ends no sequence halfway: a lone Escape, or Escape and one
   // letter, is complete there. A paste may go on over many reads.
   void FeedBatch(std::span<const TerminalInput> inputs, std::vector<Input>& out);
+  // Inside a paste that has not ended yet.
+  bool pasting() const { return pasting_; }
 
  private:
   using Inputs = std::vector<Input>;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <ctime>
 #include <string>
 
+#include "platform/Cp437.h"
 #include "platform/PcKeys.h"
 #include "platform/terminal/Curses.h"
 #include "platform/terminal/TerminalAbilities.h"
@@ -194,8 +196,15 @@ Arrivals TerminalMachine::WaitUntil(std::optional<Clock::Duration> moment) {
 }
 
 void TerminalMachine::ReadInput(Arrivals& arrivals) {
+  // A paste that goes on from the last wait; ncurses has none of it.
+  if (decoder_.pasting()) {
+    ReadPaste(arrivals);
+    if (decoder_.pasting()) return;
+  }
+  constexpr std::u32string_view kPasteStart = BracketedPaste::kStart;
   std::vector<TerminalInput> inputs;
-  for (;;) {
+  std::size_t start_seen = 0;  // how much of a paste's start mark came last
+  while (start_seen < kPasteStart.size()) {
     wint_t value = 0;
     const int kind = wget_wch(stdscr, &value);
     if (kind == ERR) break;
@@ -204,8 +213,37 @@ void TerminalMachine::ReadInput(Arrivals& arrivals) {
       continue;
     }
     inputs.push_back({kind == KEY_CODE_YES, static_cast<int>(value)});
+    const bool character = kind != KEY_CODE_YES;
+    if (character && value == kPasteStart[start_seen]) {
+      ++start_seen;
+    } else {
+      start_seen = character && value == kPasteStart[0] ? 1 : 0;
+    }
   }
   decoder_.FeedBatch(inputs, arrivals.inputs);
+  if (decoder_.pasting()) ReadPaste(arrivals);
+}
+
+void TerminalMachine::ReadPaste(Arrivals& arrivals) {
+  std::array<char, 65536> piece{};
+  while (decoder_.pasting()) {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (::poll(&input, 1, 0) <= 0 || (input.revents & POLLIN) == 0) return;
+    const ssize_t got = ::read(STDIN_FILENO, piece.data(), piece.size());
+    if (got <= 0) return;
+    unfinished_.append(piece.data(), static_cast<std::size_t>(got));
+    std::string_view bytes = unfinished_;
+    std::vector<TerminalInput> inputs;
+    while (!bytes.empty()) {
+      const Utf8Char next = DecodeUtf8(bytes);
+      // A character the piece ended in the middle of waits for the rest.
+      if (next.character == U'\uFFFD' && bytes.size() < 4 && !inputs.empty()) break;
+      bytes.remove_prefix(next.length);
+      inputs.push_back({false, static_cast<int>(next.character)});
+    }
+    unfinished_ = std::string(bytes);
+    decoder_.FeedBatch(inputs, arrivals.inputs);
+  }
 }
 
 void TerminalMachine::AnswerSignals(Arrivals& arrivals) {

@@ -50,6 +50,9 @@ class TerminalMachine : public Screen, public Frontend {
 
  private:
   void ReadInput(Arrivals& arrivals);
+  // The rest of a paste, read in large pieces: ncurses reads a byte a system call, which a
+  // long paste would wait on for seconds.
+  void ReadPaste(Arrivals& arrivals);
   void AnswerSignals(Arrivals& arrivals);
   void Suspend();
   // The process was continued (after SIGTSTP, or a SIGSTOP it never saw): in the terminal's
@@ -80,6 +83,7 @@ class TerminalMachine : public Screen, public Frontend {
   std::unique_ptr<Presenter> presenter_;
   posix::ProcessSignals& signals_;
   KeyDecoder decoder_;
+  std::string unfinished_;  // the start of a character a piece of the paste ended in
   Drives drives_;
   Machine machine_;
 };
