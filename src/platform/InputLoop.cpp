@@ -131,7 +131,8 @@ void InputLoop::Tone(double frequency_hz, Duration sounding) {
 }
 
 void InputLoop::Bell() {
-  if (hushed_) {
+  // The bell answers a mistake as an alerted sound does.
+  if (Hushes()) {
     skipped_ += kBellLength;
     return;
   }
@@ -139,13 +140,15 @@ void InputLoop::Bell() {
 }
 
 void InputLoop::Alert() {
-  if (!from_paste_) return speaker_.Alert();
-  if (paste_sounded_) {
-    hushed_ = true;
-    return;
-  }
+  if (!Hushes()) speaker_.Alert();
+}
+
+bool InputLoop::Hushes() {
+  if (hushed_) return true;
+  if (!from_paste_) return false;
+  hushed_ = paste_sounded_;
   paste_sounded_ = true;
-  speaker_.Alert();
+  return hushed_;
 }
 
 }  // namespace kavelorn::platform

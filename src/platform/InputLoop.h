@@ -54,6 +54,8 @@ class InputLoop : public Keyboard, public Clock, public Speaker {
   // The next pasted key when nothing typed comes first.
   std::optional<Key> TakePasted();
   std::optional<Key> TakeKey();
+  // Whether the mistake a sound answers is silent: a pasted key's, after the paste's first.
+  bool Hushes();
 
   Frontend& frontend_;
   Clock& clock_;

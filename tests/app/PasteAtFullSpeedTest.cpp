@@ -26,8 +26,9 @@ constexpr Clock::Duration kPasted = 100s;
 
 // The program on the input loop and a fake presentation, run until its input ends.
 struct PastedRun {
-  PastedRun(std::string_view typed_first, std::string paste)
+  PastedRun(std::string_view typed_first, std::string paste, std::string_view row_file = "")
       : frontend(Events(typed_first, paste)) {
+    if (!row_file.empty()) testing::WriteFile(folder.path / "LOTTONR.FIL", row_file);
     platform::headless::LoggingSpeaker* speaker = nullptr;
     platform::InputLoop loop(frontend, frontend.clock, [&] {
       auto made =
@@ -66,9 +67,8 @@ struct PastedRun {
     return end;
   }
   std::size_t SoundsAfterPaste() const {
-    return static_cast<std::size_t>(
-        std::count_if(sounds.begin(), sounds.end(),
-                      [](const auto& sound) { return sound.start >= kPasted; }));
+    return static_cast<std::size_t>(std::count_if(
+        sounds.begin(), sounds.end(), [](const auto& sound) { return sound.start >= kPasted; }));
   }
 
   testing::TemporaryFolder folder;
@@ -89,13 +89,17 @@ TEST(PasteAtFullSpeed, JunkTakesOnlyItsFirstMistakesSound) {
     const char* what;
     const char* typed_first;
     const char* junk;
+    const char* row_file = "";
   } cases[] = {
       {"at the menu", "", "x"},
       {"in a row field", "1c2\r", "x\r"},
+      {"in the draw's form, answered by the bell", "2", "99",
+       " 1 \r\n01,02,03,04,05,06,07 \r\n 0 \r\n"},
   };
   for (const auto& c : cases) {
-    const PastedRun first(c.typed_first, Junk(c.junk, 2 * std::string_view(c.junk).size()));
-    const PastedRun run(c.typed_first, Junk(c.junk, platform::kLongestPaste - 1));
+    const PastedRun first(c.typed_first, Junk(c.junk, 2 * std::string_view(c.junk).size()),
+                          c.row_file);
+    const PastedRun run(c.typed_first, Junk(c.junk, platform::kLongestPaste - 1), c.row_file);
     EXPECT_GT(first.SoundsAfterPaste(), 0u) << c.what << ": the first mistake sounds";
     EXPECT_EQ(run.SoundsAfterPaste(), first.SoundsAfterPaste()) << c.what << ": only the first";
     EXPECT_LE(run.Busy(), run.SoundsEnd()) << c.what;

@@ -200,5 +200,12 @@ TEST(InputLoop, OnlyAPastesFirstMistakeSoundsAndTakesItsTime) {
   EXPECT_DOUBLE_EQ(input.loop.SecondsSinceMidnight(), 43201.9);
 }
 
+TEST(InputLoop, ABellAnswersAPastesMistakeAsATuneDoes) {
+  Loop input({{0ms, Pasted("xyz")}});
+  input.TakeAll([&] { input.loop.Bell(); });
+  EXPECT_EQ(input.log, (std::vector<std::string>{"made", "bell"}));
+  EXPECT_EQ(input.loop.Now(), 2 * kBellLength) << "the silent ones' time passed for the program";
+}
+
 }  // namespace
 }  // namespace kavelorn::platform
