@@ -69,7 +69,8 @@ int RunInWindow(const std::filesystem::path& folder, platform::posix::ProcessSig
           // Without a sound device the window stays silent: it has no bell of its own.
           if (quiet) return std::make_unique<platform::SilentSpeaker>();
           auto speaker = std::make_unique<platform::audio::SdlSpeaker>([] {});
-          // SDL starts one part at a time: the sound, on the speaker's thread, before the video.
+          // SDL starts one part at a time: the video waits while the speaker's thread starts the
+          // sound.
           static_cast<void>(speaker->audible());
           return speaker;
         });

@@ -1,6 +1,7 @@
 #include "platform/SystemClock.h"
 
 #include <ctime>
+#include <thread>
 
 namespace kavelorn::platform {
 
@@ -23,6 +24,10 @@ double SystemClock::SecondsSinceMidnight() {
 
 Clock::Duration SystemClock::Now() {
   return std::chrono::duration_cast<Clock::Duration>(std::chrono::steady_clock::now() - started_);
+}
+
+void SystemClock::SleepUntil(Duration moment) {
+  std::this_thread::sleep_until(started_ + moment);
 }
 
 }  // namespace kavelorn::platform

@@ -1,17 +1,13 @@
 #include "platform/TypeAhead.h"
 
+#include <algorithm>
+
 namespace kavelorn::platform {
 
-bool TypeAhead::Add(std::span<const Keystroke> burst) {
-  bool dropped = false;
-  for (const Keystroke& keystroke : burst) {
-    if (!keystroke.pasted && keys_.size() >= kCapacity) {
-      dropped = true;
-      continue;
-    }
-    keys_.push_back(keystroke.key);
-  }
-  return dropped;
+bool TypeAhead::Add(std::span<const Key> burst) {
+  const std::size_t room = kCapacity - keys_.size();
+  keys_.insert(keys_.end(), burst.begin(), burst.begin() + std::min(room, burst.size()));
+  return burst.size() > room;
 }
 
 std::optional<Key> TypeAhead::Take() {

@@ -1,6 +1,5 @@
 // Keys typed ahead of the program, held as the PC's keyboard buffer held them: at most 15, and
-// the rest dropped, so that a flood of keys cannot keep the program busy for hours. Text the
-// player pastes is not typing: it is kept whole, however long.
+// the rest dropped, so that a flood of keys cannot keep the program busy for hours.
 #pragma once
 
 #include <cstddef>
@@ -12,20 +11,12 @@
 
 namespace kavelorn::platform {
 
-// A key as the input delivered it: typed, or part of pasted text.
-struct Keystroke {
-  Key key;
-  bool pasted = false;
-  friend bool operator==(const Keystroke&, const Keystroke&) = default;
-};
-
 class TypeAhead {
  public:
   static constexpr std::size_t kCapacity = 15;
 
-  // Adds the keys of one burst of input; whether a typed one had to be dropped (the PC beeped
-  // for that).
-  [[nodiscard]] bool Add(std::span<const Keystroke> burst);
+  // Adds the keys of one burst of typing; whether one had to be dropped (the PC beeped for that).
+  [[nodiscard]] bool Add(std::span<const Key> burst);
   // The oldest key, taken.
   std::optional<Key> Take();
   bool empty() const { return keys_.empty(); }

@@ -2,8 +2,10 @@
 // sequence back.
 #include <cstdint>
 #include <cstdlib>
+#include <variant>
 #include <vector>
 
+#include "platform/PastedText.h"
 #include "platform/terminal/KeyDecoder.h"
 
 using namespace kavelorn::platform;
@@ -11,7 +13,7 @@ using namespace kavelorn::platform::terminal;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   KeyDecoder decoder({{0x300, Key{0, 115}}});
-  std::vector<Keystroke> keys;
+  std::vector<Input> keys;
   std::vector<TerminalInput> batch;
   // Each input is three bytes: a kind (key code, character, or the end of a read) and a value.
   for (std::size_t i = 0; i + 2 < size; i += 3) {
@@ -24,6 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   decoder.FeedBatch(batch, keys);
-  if (keys.size() > size) std::abort();  // each key comes from at least one input
+  // Each key or paste comes from at least one input, and a paste keeps little past the longest.
+  if (keys.size() > size) std::abort();
+  for (const Input& input : keys) {
+    const auto* paste = std::get_if<Paste>(&input);
+    if (paste != nullptr && paste->text.size() > kLongestPaste + 4) std::abort();
+  }
   return 0;
 }

@@ -9,10 +9,10 @@
 namespace kavelorn::platform {
 namespace {
 
-std::vector<Keystroke> Typed(int count, bool pasted = false) {
-  std::vector<Keystroke> keys;
+std::vector<Key> Typed(int count) {
+  std::vector<Key> keys;
   for (int i = 0; i < count; ++i) {
-    keys.push_back({keys::TypedCharacter(static_cast<std::uint8_t>('a' + i % 26)), pasted});
+    keys.push_back(keys::TypedCharacter(static_cast<std::uint8_t>('a' + i % 26)));
   }
   return keys;
 }
@@ -31,13 +31,6 @@ TEST(TypeAhead, HoldsFifteenTypedKeysAndDropsTheRest) {
   ASSERT_EQ(held.size(), 15u);
   EXPECT_EQ(held.front(), keys::TypedCharacter('a')) << "the oldest first";
   EXPECT_FALSE(typed.Add(Typed(3))) << "room again once taken";
-}
-
-TEST(TypeAhead, PastedTextIsKeptWholeAndFillsTheRoomForTyping) {
-  TypeAhead typed;
-  EXPECT_FALSE(typed.Add(Typed(200, true)));
-  EXPECT_TRUE(typed.Add(Typed(1)));
-  EXPECT_EQ(TakeAll(typed).size(), 200u);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ std::chrono::steady_clock::rep SteadyNow() {
 }  // namespace
 
 SdlSpeaker::SdlSpeaker(std::function<void()> ring_bell, std::chrono::milliseconds idle_time)
-    : ring_bell_(std::move(ring_bell)), idle_time_(idle_time), thread_([this] { Run(); }) {}
+    : DeviceSpeaker(std::move(ring_bell)), idle_time_(idle_time), thread_([this] { Run(); }) {}
 
 SdlSpeaker::~SdlSpeaker() {
   {
@@ -122,15 +122,6 @@ void SdlSpeaker::Tone(double frequency_hz, Clock::Duration sounding) {
     wanted_ = true;
   }
   changed_.notify_all();
-}
-
-void SdlSpeaker::Bell() {
-  if (State() == Device::kNone) return ring_bell_();
-  Tone(kBellFrequencyHz, kBellLength);
-}
-
-void SdlSpeaker::Alert() {
-  if (State() == Device::kNone) ring_bell_();
 }
 
 void SdlSpeaker::Fill(void* speaker, unsigned char* stream, int bytes) {

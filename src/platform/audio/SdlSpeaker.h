@@ -15,13 +15,14 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/DeviceSpeaker.h"
 #include "platform/Machine.h"
 #include "platform/audio/PendingTones.h"
 #include "platform/audio/SquareWave.h"
 
 namespace kavelorn::platform::audio {
 
-class SdlSpeaker : public Speaker {
+class SdlSpeaker : public DeviceSpeaker {
  public:
   // How long the device stays open after the last sound.
   static constexpr std::chrono::milliseconds kIdleTime{1000};
@@ -40,8 +41,9 @@ class SdlSpeaker : public Speaker {
   // Whether the device is open now.
   bool open();
   void Tone(double frequency_hz, Clock::Duration sounding) override;
-  void Bell() override;
-  void Alert() override;
+
+ protected:
+  bool sounds() override { return State() != Device::kNone; }
 
  private:
   enum class Device {
@@ -60,7 +62,6 @@ class SdlSpeaker : public Speaker {
   Device State();
   static void Fill(void* speaker, unsigned char* stream, int bytes);
 
-  std::function<void()> ring_bell_;
   const std::chrono::milliseconds idle_time_;
   std::mutex mutex_;
   std::condition_variable changed_;

@@ -4,8 +4,8 @@
 #include <memory>
 #include <system_error>
 
-#include "platform/PastedText.h"
 #include "platform/browser/BrowserKeys.h"
+#include "platform/browser/BrowserSpeaker.h"
 #include "platform/browser/PageCalls.h"
 #include "platform/browser/PageEvents.h"
 #include "platform/browser/PageWait.h"
@@ -39,12 +39,15 @@ BrowserMachine::BrowserMachine(Drives drives, vga::GlyphTable glyphs,
     : glyphs_(glyphs),
       upload_folder_(std::move(upload_folder)),
       judge_(std::move(judge)),
-      speaker_([this] { return ToneStart(); }),
+      loop_(
+          *this, clock_,
+          [this] { return std::make_unique<BrowserSpeaker>([this] { return ToneStart(); }); },
+          InputLoop::SpeakerStart::kAtFirstInput),
       drives_(std::move(drives)),
-      machine_{*this, *this, *this, speaker_, drives_} {}
+      machine_{*this, loop_, loop_, loop_, drives_} {}
 
-void BrowserMachine::Present() {
-  const vga::PictureState now = vga::PictureOf(*this, Now());
+void BrowserMachine::ShowFrame() {
+  const vga::PictureState now = vga::PictureOf(*this, clock_.Now());
   if (shown_ == now) return;
   vga::RenderFrame(glyphs_, *this, now.phase, frame_);
   ToRgba(frame_, rgba_);
@@ -53,66 +56,50 @@ void BrowserMachine::Present() {
   shown_ = now;
 }
 
-Key BrowserMachine::WaitKey() {
-  for (;;) {
-    if (const auto key = typed_.Take()) return *key;
-    Wait(std::nullopt, true);
-  }
-}
-
-std::optional<Key> BrowserMachine::PollKey() {
-  Present();
-  TakeEvents();
-  return typed_.Take();
-}
-
-void BrowserMachine::SleepUntil(Duration moment) {
-  kavelorn_page_pause(PageWaitMilliseconds(moment, Now()));
-  while (Now() < moment) Wait(moment, false);
-  Present();
-  slept_until_ = moment;
-}
-
 Clock::Duration BrowserMachine::ToneStart() {
-  const Duration now = Now();
+  const Clock::Duration now = clock_.Now();
   if (slept_until_ && now - *slept_until_ < kFollowingTone) return *slept_until_;
   return now;
 }
 
-void BrowserMachine::Wait(std::optional<Duration> until, bool for_key) {
-  Present();
-  // What follows a key follows no pause.
-  if (for_key) slept_until_.reset();
-  const Duration now = Now();
-  kavelorn_page_wait(PageWaitMilliseconds(vga::WakeFor(*this, now, until), now), for_key ? 1 : 0);
-  TakeEvents();
-  Present();
+Arrivals BrowserMachine::WaitUntil(std::optional<Clock::Duration> moment) {
+  ShowFrame();
+  // A wait without end is one for a key, and what follows a key follows no pause.
+  if (!moment) slept_until_.reset();
+  const Clock::Duration now = clock_.Now();
+  // The page is told of a pause once, as it starts, whatever blinks cut it into.
+  if (moment && *moment > now && moment != paused_until_) {
+    kavelorn_page_pause(PageWaitMilliseconds(*moment, now));
+  }
+  paused_until_ = moment;
+  kavelorn_page_wait(PageWaitMilliseconds(vga::WakeFor(*this, now, moment), now), moment ? 0 : 1);
+  Arrivals arrivals;
+  TakeEvents(arrivals);
+  if (moment && clock_.Now() >= *moment) slept_until_ = moment;
+  arrivals.redraw = true;
+  return arrivals;
 }
 
-void BrowserMachine::TakeEvents() {
-  std::vector<Keystroke> keys;
+void BrowserMachine::TakeEvents(Arrivals& arrivals) {
   while (char* message = kavelorn_page_take_event()) {
     const std::unique_ptr<char, decltype(&std::free)> owned(message, &std::free);
     const auto event = ParsePageEvent(message);
     if (!event) continue;
     switch (event->kind) {
       case PageEvent::Kind::kKey:
-        if (const auto key = PcKeyFor(event->key)) keys.push_back({*key});
+        if (const auto key = PcKeyFor(event->key)) arrivals.inputs.push_back(*key);
         break;
-      case PageEvent::Kind::kPaste: {
-        const std::vector<Keystroke> pasted = PastedKeys(event->text);
-        keys.insert(keys.end(), pasted.begin(), pasted.end());
+      case PageEvent::Kind::kPaste:
+        arrivals.inputs.push_back(Paste{event->text});
         break;
-      }
       case PageEvent::Kind::kUpload:
         TakeUpload();
         break;
       case PageEvent::Kind::kHalt:
-        throw MachineHalt(MachineHalt::kInputEnded);
+        arrivals.halt = MachineHalt::kInputEnded;
+        break;
     }
   }
-  // One bell for a burst of keys that did not fit, as the PC's keyboard gave.
-  if (typed_.Add(keys)) speaker_.Bell();
 }
 
 void BrowserMachine::TakeUpload() {

@@ -1,7 +1,7 @@
 // The web page: the PC's VGA text mode on a canvas, drawn by the same renderer as the window,
 // keys and pasted text from the page, the sound through WebAudio, and the drives folder in the
-// browser's own storage. Every wait suspends the program and gives the page its turn; the page
-// only queues what happens meanwhile, which the next wait takes in.
+// browser's own storage. Its wait, under the input loop, suspends the program and gives the page
+// its turn; the page only queues what happens meanwhile, which the wait then takes in.
 #pragma once
 
 #include <filesystem>
@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/Frontend.h"
+#include "platform/InputLoop.h"
 #include "platform/Machine.h"
 #include "platform/SystemClock.h"
-#include "platform/TypeAhead.h"
-#include "platform/browser/BrowserSpeaker.h"
 #include "platform/vga/VgaText.h"
 
 namespace kavelorn::platform::browser {
@@ -21,7 +21,7 @@ namespace kavelorn::platform::browser {
 // What is wrong with the row file in a folder, for the player; nothing when it may be taken.
 using RowFileJudge = std::function<std::optional<std::string>(const std::filesystem::path& folder)>;
 
-class BrowserMachine : public Screen, public Keyboard, public SystemClock {
+class BrowserMachine : public Screen, public Frontend {
  public:
   // An uploaded row file arrives in upload_folder; judge says whether it may replace the one in
   // the current directory.
@@ -32,31 +32,30 @@ class BrowserMachine : public Screen, public Keyboard, public SystemClock {
 
   Machine& machine() { return machine_; }
 
-  void Present() override;
-  Key WaitKey() override;
-  std::optional<Key> PollKey() override;
-  void SleepUntil(Duration moment) override;
-
- private:
+  void Present() override { loop_.Present(); }
+  void ShowFrame() override;
   // Gives the page its turn until the moment (none: until it queues something), showing the
   // blink phases meanwhile, then takes in what it queued.
-  void Wait(std::optional<Duration> until, bool for_key);
-  void TakeEvents();
+  Arrivals WaitUntil(std::optional<Clock::Duration> moment) override;
+
+ private:
+  void TakeEvents(Arrivals& arrivals);
   // The uploaded row file: judged, and put in place of the row file when it may be.
   void TakeUpload();
   // When a tone asked for now was meant to start: as the pause before it ended, when it
   // follows one (the page may wake the program a little late), else now.
-  Duration ToneStart();
+  Clock::Duration ToneStart();
 
   vga::GlyphTable glyphs_;
   std::filesystem::path upload_folder_;
   RowFileJudge judge_;
-  BrowserSpeaker speaker_;
+  SystemClock clock_;
+  InputLoop loop_;
   std::vector<vga::Pixel> frame_ = std::vector<vga::Pixel>(vga::kFramePixels);
   std::vector<std::uint8_t> rgba_ = std::vector<std::uint8_t>(vga::kFramePixels * 4);
   std::optional<vga::PictureState> shown_;
-  std::optional<Duration> slept_until_;  // the end of the last pause
-  TypeAhead typed_;
+  std::optional<Clock::Duration> slept_until_;  // the end of the last pause
+  std::optional<Clock::Duration> paused_until_;  // the end of the pause the page was told of
   Drives drives_;
   Machine machine_;
 };

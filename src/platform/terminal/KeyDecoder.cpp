@@ -14,9 +14,8 @@ namespace {
 using namespace keys;
 
 constexpr int kEscape = 27;
-// The marks a terminal sends around pasted text, after their Escape.
+// The mark a terminal sends before pasted text, after its Escape.
 constexpr std::string_view kPasteStart = "[200~";
-constexpr std::string_view kPasteEnd = "[201~";
 
 std::optional<Key> FromTable(const std::vector<CodedKey>& table, int code) {
   for (const auto& entry : table) {
@@ -42,50 +41,53 @@ bool InsideSequence(int character) {
 
 }  // namespace
 
-void KeyDecoder::FeedBatch(std::span<const TerminalInput> inputs, std::vector<Keystroke>& keys) {
-  for (const TerminalInput input : inputs) Feed(input, keys);
-  Flush(keys);
+void KeyDecoder::FeedBatch(std::span<const TerminalInput> inputs, Inputs& out) {
+  for (const TerminalInput input : inputs) Feed(input, out);
+  Flush(out);
 }
 
-void KeyDecoder::Feed(TerminalInput input, std::vector<Keystroke>& keys) {
-  if (pending_.empty()) return FeedFresh(input, keys);
+void KeyDecoder::Feed(TerminalInput input, Inputs& out) {
+  if (pasting_) return FeedPasted(input, out);
+  if (pending_.empty()) return FeedFresh(input, out);
   if (input.is_key_code) {
-    Flush(keys);
-    return FeedFresh(input, keys);
+    Flush(out);
+    return FeedFresh(input, out);
   }
-  FeedSequence(input.value, keys);
+  FeedSequence(input.value, out);
 }
 
-bool KeyDecoder::PastedLineEnd(int character, std::vector<Keystroke>& keys) {
-  const PastedLineEnds::Kind kind = line_ends_.Take(static_cast<char32_t>(character));
-  if (kind == PastedLineEnds::Kind::kEnter) Emit(kEnter, keys);
-  return kind != PastedLineEnds::Kind::kNone;
+void KeyDecoder::FeedPasted(TerminalInput input, Inputs& out) {
+  // A key code inside a paste is an escape sequence the paste held, never a key.
+  if (input.is_key_code) return;
+  if (auto paste = paste_.Take(static_cast<char32_t>(input.value))) {
+    out.push_back(std::move(*paste));
+    pasting_ = false;
+  }
 }
 
-void KeyDecoder::FeedFresh(TerminalInput input, std::vector<Keystroke>& keys) {
+void KeyDecoder::FeedFresh(TerminalInput input, Inputs& out) {
   if (input.is_key_code) {
     if (const auto key = KeyOf(SpellingKind::kCursesCode, input.value)) {
-      Emit(*key, keys);
+      out.push_back(*key);
     } else if (const auto extra = FromTable(extra_codes_, input.value)) {
-      Emit(*extra, keys);
+      out.push_back(*extra);
     }
     return;
   }
   const int character = input.value;
-  if (pasting_ && PastedLineEnd(character, keys)) return;
   if (character == kEscape) {
     pending_.assign(1, static_cast<char>(kEscape));
   } else if (const auto control = KeyOf(SpellingKind::kControl, character)) {
-    Emit(*control, keys);
+    out.push_back(*control);
   } else if (character >= 1 && character <= 26) {
-    Emit(*CtrlLetter(static_cast<char>('@' + character)), keys);
+    out.push_back(*CtrlLetter(static_cast<char>('@' + character)));
   } else if (const auto code = Cp437FromUnicode(static_cast<char32_t>(character));
              code && character >= 0x20) {
-    Emit(TypedCharacter(*code), keys);
+    out.push_back(TypedCharacter(*code));
   }
 }
 
-void KeyDecoder::FeedSequence(int character, std::vector<Keystroke>& keys) {
+void KeyDecoder::FeedSequence(int character, Inputs& out) {
   const std::string_view after_escape = std::string_view(pending_).substr(1);
   if (after_escape.empty()) {
     if (character == '[' || character == 'O') {
@@ -94,45 +96,44 @@ void KeyDecoder::FeedSequence(int character, std::vector<Keystroke>& keys) {
     }
     pending_.clear();
     if (const auto alt = AltLetter(static_cast<char>(character)); alt && character < 0x80) {
-      Emit(*alt, keys);
+      out.push_back(*alt);
       return;
     }
-    Emit(keys::kEscape, keys);
-    return FeedFresh({false, character}, keys);
+    out.push_back(keys::kEscape);
+    return FeedFresh({false, character}, out);
   }
   if (after_escape.size() == 1 && after_escape[0] == 'O' &&
       !(character >= 0x40 && character <= 0x7E)) {
     pending_.clear();
-    Emit(*AltLetter('O'), keys);
-    return FeedFresh({false, character}, keys);
+    out.push_back(*AltLetter('O'));
+    return FeedFresh({false, character}, out);
   }
   const bool fits = after_escape[0] == 'O' || InsideSequence(character) ||
                     (character >= 0x40 && character <= 0x7E);
   if (!fits || pending_.size() > 16) {
     // Not a sequence after all: drop what was read of it.
     pending_.clear();
-    return FeedFresh({false, character}, keys);
+    return FeedFresh({false, character}, out);
   }
   pending_.push_back(static_cast<char>(character));
   const std::string_view sequence = std::string_view(pending_).substr(1);
   if (!SequenceComplete(sequence)) return;
-  if (sequence == kPasteStart || sequence == kPasteEnd) {
-    pasting_ = sequence == kPasteStart;
-    line_ends_.Reset();
+  if (sequence == kPasteStart) {
+    pasting_ = true;
   } else if (const auto key = KeyOf(SpellingKind::kSequence, sequence)) {
-    Emit(*key, keys);
+    out.push_back(*key);
   }
   pending_.clear();
 }
 
-void KeyDecoder::Flush(std::vector<Keystroke>& keys) {
+void KeyDecoder::Flush(Inputs& out) {
   if (pending_ == "\x1b") {
-    Emit(keys::kEscape, keys);
+    out.push_back(keys::kEscape);
   } else if (pending_ == "\x1bO") {
-    Emit(*AltLetter('O'), keys);
+    out.push_back(*AltLetter('O'));
   } else if (pending_ == "\x1b[") {
-    Emit(keys::kEscape, keys);
-    Emit(TypedCharacter('['), keys);
+    out.push_back(keys::kEscape);
+    out.push_back(TypedCharacter('['));
   }
   pending_.clear();
 }

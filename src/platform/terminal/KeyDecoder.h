@@ -1,7 +1,7 @@
 // Terminal input as PC keys. ncurses decodes what the terminal's description knows; this turns
 // its answers into (character, scan) pairs and decodes what it let through: Alt+letter sent as
 // Escape and the letter, escape sequences of terminals whose description does not match, and
-// the marks around pasted text (bracketed paste), whose keys it marks as pasted.
+// the marks around pasted text (bracketed paste), between which everything is the paste's text.
 #pragma once
 
 #include <span>
@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/BracketedPaste.h"
+#include "platform/Frontend.h"
 #include "platform/Machine.h"
-#include "platform/PastedText.h"
-#include "platform/TypeAhead.h"
 
 namespace kavelorn::platform::terminal {
 
@@ -33,24 +33,26 @@ class KeyDecoder {
   explicit KeyDecoder(std::vector<CodedKey> extra_codes = {})
       : extra_codes_(std::move(extra_codes)) {}
 
-  // Decodes what one read of the terminal gave, and the keys it completes are appended to keys.
-  // A read takes all that is waiting, and ncurses waits its escape delay inside a sequence, so a
-  // read ends no sequence halfway: a lone Escape, or Escape and one letter, is complete there.
-  void FeedBatch(std::span<const TerminalInput> inputs, std::vector<Keystroke>& keys);
+  // Decodes what one read of the terminal gave, and the keys and pastes it completes are
+  // appended to inputs. A read takes all that is waiting, and ncurses waits its escape delay
+  // inside a sequence, so a read ends no sequence halfway: a lone Escape, or Escape and one
+  // letter, is complete there. A paste may go on over many reads.
+  void FeedBatch(std::span<const TerminalInput> inputs, std::vector<Input>& out);
+  // Inside a paste that has not ended yet.
+  bool pasting() const { return pasting_; }
 
  private:
-  void Feed(TerminalInput input, std::vector<Keystroke>& keys);
-  void Flush(std::vector<Keystroke>& keys);
-  void FeedFresh(TerminalInput input, std::vector<Keystroke>& keys);
-  void FeedSequence(int character, std::vector<Keystroke>& keys);
-  // A line end in pasted text is Enter, a CR LF pair one Enter.
-  bool PastedLineEnd(int character, std::vector<Keystroke>& keys);
-  void Emit(Key key, std::vector<Keystroke>& keys) { keys.push_back({key, pasting_}); }
+  using Inputs = std::vector<Input>;
+  void Feed(TerminalInput input, Inputs& out);
+  void Flush(Inputs& out);
+  void FeedFresh(TerminalInput input, Inputs& out);
+  void FeedSequence(int character, Inputs& out);
+  void FeedPasted(TerminalInput input, Inputs& out);
 
   std::vector<CodedKey> extra_codes_;
   std::string pending_;  // an escape sequence not yet complete, from its Escape on
   bool pasting_ = false;
-  PastedLineEnds line_ends_;
+  BracketedPaste paste_;
 };
 
 }  // namespace kavelorn::platform::terminal

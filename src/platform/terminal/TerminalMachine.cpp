@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <ctime>
 #include <string>
 
+#include "platform/Cp437.h"
 #include "platform/PcKeys.h"
 #include "platform/terminal/Curses.h"
 #include "platform/terminal/TerminalAbilities.h"
@@ -81,16 +83,17 @@ void TerminalMachine::QuietStandardError::Restore() {
 
 TerminalMachine::TerminalMachine(Drives drives, posix::ProcessSignals& signals,
                                  const SpeakerMaker& make_speaker)
-    : speaker_([this, make_speaker] {
-        // Its threads leave the signals to the program's own.
-        const posix::ProcessSignals::ThreadStartScope scope;
-        return make_speaker([this] {
-          if (presenter_) presenter_->Ring();
-        });
-      }),
+    : loop_(*this, clock_,
+            [this, make_speaker] {
+              // Its threads leave the signals to the program's own.
+              const posix::ProcessSignals::ThreadStartScope scope;
+              return make_speaker([this] {
+                if (presenter_) presenter_->Ring();
+              });
+            }),
       signals_(signals),
       drives_(std::move(drives)),
-      machine_{*this, *this, *this, speaker_, drives_} {
+      machine_{*this, loop_, loop_, loop_, drives_} {
   ChooseLocale();
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     throw TerminalError("KAVELORN måste köras i en terminal (standard in och ut).");
@@ -169,53 +172,40 @@ std::string TerminalMachine::LeavingSequences() {
   return sequences + TerminalSequence("rmcup") + ClearingWithoutAlternateScreen();
 }
 
-void TerminalMachine::Present() {
-  if (screen_ == nullptr) return;
-  presenter_->Present(*this);
-  speaker_.Start();
+void TerminalMachine::ShowFrame() {
+  if (screen_ != nullptr) presenter_->Present(*this);
 }
 
-Key TerminalMachine::WaitKey() {
-  Present();
-  for (;;) {
-    if (const auto key = typed_.Take()) return *key;
-    Wait(std::nullopt);
-  }
-}
-
-std::optional<Key> TerminalMachine::PollKey() {
-  Present();
-  Wait(Duration::zero());
-  return typed_.Take();
-}
-
-void TerminalMachine::SleepUntil(Duration moment) {
-  Present();
-  for (Duration left = moment - Now(); left > Duration::zero(); left = moment - Now()) {
-    Wait(left);
-  }
-}
-
-void TerminalMachine::Wait(std::optional<Duration> timeout) {
+Arrivals TerminalMachine::WaitUntil(std::optional<Clock::Duration> moment) {
   pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_.wake_descriptor(), POLLIN, 0}};
   // To the microsecond, not rounded up to whole milliseconds: a frame's pause ends on time.
   timespec wait{};
-  if (timeout) {
-    const auto micros = std::clamp<long long>(timeout->count(), 0, kLongestWaitMicroseconds);
+  if (moment) {
+    const auto micros =
+        std::clamp<long long>((*moment - clock_.Now()).count(), 0, kLongestWaitMicroseconds);
     wait.tv_sec = static_cast<time_t>(micros / 1'000'000);
     wait.tv_nsec = static_cast<long>(micros % 1'000'000 * 1000);
   }
-  const int ready = ::ppoll(watched, 2, timeout ? &wait : nullptr, nullptr);
-  AnswerSignals();
-  if (ready <= 0) return;
-  if (watched[0].revents & POLLIN) ReadInput();
+  const int ready = ::ppoll(watched, 2, moment ? &wait : nullptr, nullptr);
+  Arrivals arrivals;
+  AnswerSignals(arrivals);
+  if (arrivals.halt || ready <= 0) return arrivals;
+  if (watched[0].revents & POLLIN) ReadInput(arrivals);
   // The terminal went away: nothing more will be typed.
-  if (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw MachineHalt(SIGHUP);
+  if (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) arrivals.halt = SIGHUP;
+  return arrivals;
 }
 
-void TerminalMachine::ReadInput() {
+void TerminalMachine::ReadInput(Arrivals& arrivals) {
+  // A paste that goes on from the last wait; ncurses has none of it.
+  if (decoder_.pasting()) {
+    ReadPaste(arrivals);
+    if (decoder_.pasting()) return;
+  }
+  constexpr std::u32string_view kPasteStart = BracketedPaste::kStart;
   std::vector<TerminalInput> inputs;
-  for (;;) {
+  std::size_t start_seen = 0;  // how much of a paste's start mark came last
+  while (start_seen < kPasteStart.size()) {
     wint_t value = 0;
     const int kind = wget_wch(stdscr, &value);
     if (kind == ERR) break;
@@ -224,16 +214,45 @@ void TerminalMachine::ReadInput() {
       continue;
     }
     inputs.push_back({kind == KEY_CODE_YES, static_cast<int>(value)});
+    const bool character = kind != KEY_CODE_YES;
+    if (character && value == kPasteStart[start_seen]) {
+      ++start_seen;
+    } else {
+      start_seen = character && value == kPasteStart[0] ? 1 : 0;
+    }
   }
-  std::vector<Keystroke> keys;
-  decoder_.FeedBatch(inputs, keys);
-  // One bell for a burst of keys that did not fit, as the PC's keyboard gave.
-  if (typed_.Add(keys)) speaker_.Bell();
+  decoder_.FeedBatch(inputs, arrivals.inputs);
+  if (decoder_.pasting()) ReadPaste(arrivals);
 }
 
-void TerminalMachine::AnswerSignals() {
+void TerminalMachine::ReadPaste(Arrivals& arrivals) {
+  std::array<char, 65536> piece{};
+  while (decoder_.pasting()) {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (::poll(&input, 1, 0) <= 0 || (input.revents & POLLIN) == 0) return;
+    const ssize_t got = ::read(STDIN_FILENO, piece.data(), piece.size());
+    if (got <= 0) return;
+    unfinished_.append(piece.data(), static_cast<std::size_t>(got));
+    std::string_view bytes = unfinished_;
+    std::vector<TerminalInput> inputs;
+    while (!bytes.empty()) {
+      const Utf8Char next = DecodeUtf8(bytes);
+      // A character the piece ended in the middle of waits for the rest.
+      if (next.character == U'\uFFFD' && bytes.size() < 4 && !inputs.empty()) break;
+      bytes.remove_prefix(next.length);
+      inputs.push_back({false, static_cast<int>(next.character)});
+    }
+    unfinished_ = std::string(bytes);
+    decoder_.FeedBatch(inputs, arrivals.inputs);
+  }
+}
+
+void TerminalMachine::AnswerSignals(Arrivals& arrivals) {
   const posix::PendingSignals pending = signals_.Take();
-  if (pending.terminate != 0) throw MachineHalt(pending.terminate);
+  if (pending.terminate != 0) {
+    arrivals.halt = pending.terminate;
+    return;
+  }
   if (pending.suspend) {
     Suspend();
   } else if (pending.resume) {

@@ -1,7 +1,7 @@
 // The real machine: the terminal as screen and keyboard, the system clock, and the speaker it is
-// given. Every wait sleeps in poll() on the terminal and the signal pipe, so keys typed meanwhile
-// are kept, resizes redraw, a continued process takes the terminal back, and termination signals
-// end the program at once.
+// given, under the input loop. Its wait sleeps in poll() on the terminal and the signal pipe, so
+// keys typed meanwhile are kept, resizes redraw, a continued process takes the terminal back,
+// and termination signals end the program at once.
 #pragma once
 
 #include <chrono>
@@ -11,10 +11,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/LaterSpeaker.h"
+#include "platform/Frontend.h"
+#include "platform/InputLoop.h"
 #include "platform/Machine.h"
 #include "platform/SystemClock.h"
-#include "platform/TypeAhead.h"
 #include "platform/posix/ProcessSignals.h"
 #include "platform/terminal/KeyDecoder.h"
 #include "platform/terminal/Presenter.h"
@@ -29,7 +29,7 @@ class TerminalError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class TerminalMachine : public Screen, public Keyboard, public SystemClock {
+class TerminalMachine : public Screen, public Frontend {
  public:
   // Makes the speaker, given the terminal's bell for when nothing can sound.
   using SpeakerMaker = std::function<std::unique_ptr<Speaker>(std::function<void()> ring_bell)>;
@@ -44,16 +44,16 @@ class TerminalMachine : public Screen, public Keyboard, public SystemClock {
   // Gives the terminal back as it was found; later calls do nothing.
   void Close();
 
-  void Present() override;
-  Key WaitKey() override;
-  std::optional<Key> PollKey() override;
-  void SleepUntil(Duration moment) override;
+  void Present() override { loop_.Present(); }
+  void ShowFrame() override;
+  Arrivals WaitUntil(std::optional<Clock::Duration> moment) override;
 
  private:
-  // Waits for input or a signal, at most the timeout (none: without end), then takes them in.
-  void Wait(std::optional<Duration> timeout);
-  void ReadInput();
-  void AnswerSignals();
+  void ReadInput(Arrivals& arrivals);
+  // The rest of a paste, read in large pieces: ncurses reads a byte a system call, which a
+  // long paste would wait on for seconds.
+  void ReadPaste(Arrivals& arrivals);
+  void AnswerSignals(Arrivals& arrivals);
   void Suspend();
   // The process was continued (after SIGTSTP, or a SIGSTOP it never saw): in the terminal's
   // foreground it takes the terminal back and redraws; in the background it leaves it alone.
@@ -77,12 +77,13 @@ class TerminalMachine : public Screen, public Keyboard, public SystemClock {
   };
 
   QuietStandardError quiet_;
-  LaterSpeaker speaker_;
+  SystemClock clock_;
+  InputLoop loop_;
   ::screen* screen_ = nullptr;
   std::unique_ptr<Presenter> presenter_;
   posix::ProcessSignals& signals_;
   KeyDecoder decoder_;
-  TypeAhead typed_;
+  std::string unfinished_;  // the start of a character a piece of the paste ended in
   Drives drives_;
   Machine machine_;
 };

@@ -86,13 +86,13 @@ bool KeysOwn(char32_t character, SDL_Keycode sym) {
 
 }  // namespace
 
-WindowAction WindowKeys::Take(const SDL_Event& event, std::vector<Keystroke>& keys) {
+WindowAction WindowKeys::Take(const SDL_Event& event, std::vector<Key>& keys) {
   if (event.type == SDL_KEYDOWN) return KeyDown(event.key, keys);
   if (event.type == SDL_TEXTINPUT) Text(event.text.text, keys);
   return WindowAction::kNone;
 }
 
-void WindowKeys::Text(const char* text, std::vector<Keystroke>& keys) {
+void WindowKeys::Text(const char* text, std::vector<Key>& keys) {
   const NextText next = next_text_;
   next_text_ = NextText::kTyped;
   if (next == NextText::kDropped) return;
@@ -104,11 +104,11 @@ void WindowKeys::Text(const char* text, std::vector<Keystroke>& keys) {
         next == NextText::kDeciding && KeysOwn(character.character, deciding_sym_);
     const keyboard::Press press =
         alt_with_key ? deciding_ : keyboard::Press{.typed = character.character};
-    if (const auto key = keyboard::KeyFor(press)) keys.push_back({*key});
+    if (const auto key = keyboard::KeyFor(press)) keys.push_back(*key);
   }
 }
 
-WindowAction WindowKeys::KeyDown(const SDL_KeyboardEvent& event, std::vector<Keystroke>& keys) {
+WindowAction WindowKeys::KeyDown(const SDL_KeyboardEvent& event, std::vector<Key>& keys) {
   next_text_ = NextText::kTyped;
   const SDL_Scancode scancode = event.keysym.scancode;
   const Uint16 mod = event.keysym.mod;

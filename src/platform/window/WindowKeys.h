@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/PcKeyboard.h"
-#include "platform/TypeAhead.h"
+#include "platform/Machine.h"
 
 namespace kavelorn::platform::window {
 
@@ -27,11 +27,11 @@ enum class WindowAction {
 class WindowKeys {
  public:
   // The keys one event gives are appended to keys; a key the window keeps is its action.
-  WindowAction Take(const SDL_Event& event, std::vector<Keystroke>& keys);
+  WindowAction Take(const SDL_Event& event, std::vector<Key>& keys);
 
  private:
-  WindowAction KeyDown(const SDL_KeyboardEvent& event, std::vector<Keystroke>& keys);
-  void Text(const char* text, std::vector<Keystroke>& keys);
+  WindowAction KeyDown(const SDL_KeyboardEvent& event, std::vector<Key>& keys);
+  void Text(const char* text, std::vector<Key>& keys);
 
   // What the text a key-down brings is for.
   enum class NextText {

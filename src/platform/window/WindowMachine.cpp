@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "platform/PastedText.h"
-
 namespace kavelorn::platform::window {
 namespace {
 
@@ -86,12 +84,13 @@ WindowMachine::WindowMachine(Drives drives, posix::ProcessSignals& signals, vga:
                              const SpeakerMaker& make_speaker)
     : signals_(signals),
       glyphs_(glyphs),
-      speaker_([&] {
-        const posix::ProcessSignals::ThreadStartScope scope;
-        return make_speaker();
-      }()),
+      loop_(*this, clock_,
+            [make_speaker] {
+              const posix::ProcessSignals::ThreadStartScope scope;
+              return make_speaker();
+            }),
       drives_(std::move(drives)),
-      machine_{*this, *this, *this, *speaker_, drives_} {
+      machine_{*this, loop_, loop_, loop_, drives_} {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -179,32 +178,15 @@ void WindowMachine::Draw(const vga::PictureState& shown) {
   shown_ = shown;
 }
 
-void WindowMachine::Present() {
-  const vga::PictureState now = vga::PictureOf(*this, Now());
+void WindowMachine::ShowFrame() {
+  const vga::PictureState now = vga::PictureOf(*this, clock_.Now());
   if (shown_ != now) Draw(now);
 }
 
-Key WindowMachine::WaitKey() {
-  for (;;) {
-    if (const auto key = typed_.Take()) return *key;
-    Wait(std::nullopt);
-  }
-}
-
-std::optional<Key> WindowMachine::PollKey() {
-  Wait(Duration::zero());
-  return typed_.Take();
-}
-
-void WindowMachine::SleepUntil(Duration moment) {
-  while (Now() < moment) Wait(moment);
-  Present();
-}
-
-void WindowMachine::Wait(std::optional<Duration> until) {
-  Present();
-  const Duration now = Now();
-  const std::optional<Duration> wake = vga::WakeFor(*this, now, until);
+Arrivals WindowMachine::WaitUntil(std::optional<Clock::Duration> moment) {
+  ShowFrame();
+  const Clock::Duration now = clock_.Now();
+  const std::optional<Clock::Duration> wake = vga::WakeFor(*this, now, moment);
   SDL_Event event;
   int got = 0;
   if (!wake) {
@@ -214,19 +196,18 @@ void WindowMachine::Wait(std::optional<Duration> until) {
     got = SDL_WaitEventTimeout(&event,
                                static_cast<int>(std::clamp<long long>(ms, 0, kLongestWaitMs)));
   }
-  std::vector<Keystroke> keys;
+  Arrivals arrivals;
   if (got != 0) {
-    Take(event, keys);
-    while (SDL_PollEvent(&event) != 0) Take(event, keys);
+    Take(event, arrivals);
+    while (SDL_PollEvent(&event) != 0) Take(event, arrivals);
   }
-  // One bell for a burst of keys that did not fit, as the PC's keyboard gave.
-  if (typed_.Add(keys)) speaker_->Bell();
-  AnswerSignals();
-  if (closed_) throw MachineHalt(MachineHalt::kInputEnded);
-  Present();
+  AnswerSignals(arrivals);
+  if (closed_ && !arrivals.halt) arrivals.halt = MachineHalt::kInputEnded;
+  arrivals.redraw = !shown_;
+  return arrivals;
 }
 
-void WindowMachine::Take(const SDL_Event& event, std::vector<Keystroke>& keys) {
+void WindowMachine::Take(const SDL_Event& event, Arrivals& arrivals) {
   switch (event.type) {
     case SDL_QUIT:
       closed_ = true;
@@ -242,7 +223,10 @@ void WindowMachine::Take(const SDL_Event& event, std::vector<Keystroke>& keys) {
     default:
       break;
   }
-  switch (keys_.Take(event, keys)) {
+  std::vector<Key> keys;
+  const WindowAction action = keys_.Take(event, keys);
+  arrivals.inputs.insert(arrivals.inputs.end(), keys.begin(), keys.end());
+  switch (action) {
     case WindowAction::kNone:
       return;
     case WindowAction::kClose:
@@ -255,17 +239,19 @@ void WindowMachine::Take(const SDL_Event& event, std::vector<Keystroke>& keys) {
       return;
     case WindowAction::kPaste:
       if (char* text = SDL_GetClipboardText()) {
-        const std::vector<Keystroke> pasted = PastedKeys(text);
-        keys.insert(keys.end(), pasted.begin(), pasted.end());
+        arrivals.inputs.push_back(Paste{text});
         SDL_free(text);
       }
       return;
   }
 }
 
-void WindowMachine::AnswerSignals() {
+void WindowMachine::AnswerSignals(Arrivals& arrivals) {
   const posix::PendingSignals pending = signals_.Take();
-  if (pending.terminate != 0) throw MachineHalt(pending.terminate);
+  if (pending.terminate != 0) {
+    arrivals.halt = pending.terminate;
+    return;
+  }
   if (pending.suspend) {
     signals_.StopProcess();
     signals_.Take();

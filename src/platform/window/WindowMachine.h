@@ -1,7 +1,8 @@
 // The window: the PC's VGA text mode in a window of its own, at a whole multiple of 720x400,
 // centred in the border colour, with the sound in the same process. It draws only when the
 // picture changed (cells, cursor, border, a blink phase while something blinks) or the desktop
-// asks, and every wait sleeps in SDL's wait for events, which a thread wakes for signals.
+// asks, and its wait, under the input loop, sleeps in SDL's wait for events, which a thread
+// wakes for signals.
 #pragma once
 
 #include <SDL.h>
@@ -15,9 +16,10 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Frontend.h"
+#include "platform/InputLoop.h"
 #include "platform/Machine.h"
 #include "platform/SystemClock.h"
-#include "platform/TypeAhead.h"
 #include "platform/posix/ProcessSignals.h"
 #include "platform/vga/VgaText.h"
 #include "platform/window/WindowKeys.h"
@@ -36,8 +38,9 @@ class WindowError : public std::runtime_error {
 // Whether a driver shows a window a person can see, or was asked for by name.
 [[nodiscard]] bool ShowsAWindow(const std::string& driver, const char* asked_driver);
 
-class WindowMachine : public Screen, public Keyboard, public SystemClock {
+class WindowMachine : public Screen, public Frontend {
  public:
+  // Makes the speaker, once the first frame is out (or a sound is asked for first).
   using SpeakerMaker = std::function<std::unique_ptr<Speaker>()>;
 
   WindowMachine(Drives drives, posix::ProcessSignals& signals, vga::GlyphTable glyphs,
@@ -48,17 +51,15 @@ class WindowMachine : public Screen, public Keyboard, public SystemClock {
 
   Machine& machine() { return machine_; }
 
-  void Present() override;
-  Key WaitKey() override;
-  std::optional<Key> PollKey() override;
-  void SleepUntil(Duration moment) override;
+  void Present() override { loop_.Present(); }
+  void ShowFrame() override;
+  // Waits for events or a signal until the moment (none: without end), drawing the blink
+  // phases meanwhile.
+  Arrivals WaitUntil(std::optional<Clock::Duration> moment) override;
 
  private:
-  // Waits for events or a signal until the moment (none: without end), drawing the blink
-  // phases meanwhile, then takes them in.
-  void Wait(std::optional<Duration> until);
-  void Take(const SDL_Event& event, std::vector<Keystroke>& keys);
-  void AnswerSignals();
+  void Take(const SDL_Event& event, Arrivals& arrivals);
+  void AnswerSignals(Arrivals& arrivals);
   void Draw(const vga::PictureState& shown);
   void SetIcon();
   // Closes the window and the video; later calls do nothing.
@@ -79,7 +80,8 @@ class WindowMachine : public Screen, public Keyboard, public SystemClock {
 
   posix::ProcessSignals& signals_;
   vga::GlyphTable glyphs_;
-  std::unique_ptr<Speaker> speaker_;
+  SystemClock clock_;
+  InputLoop loop_;
   bool video_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -91,7 +93,6 @@ class WindowMachine : public Screen, public Keyboard, public SystemClock {
   bool fullscreen_ = false;
   bool closed_ = false;
   WindowKeys keys_;
-  TypeAhead typed_;
   Drives drives_;
   Machine machine_;
 };

@@ -40,9 +40,9 @@ ConsoleMachine::ConsoleMachine(Drives drives, ConsoleControl& control,
     : control_(control),
       input_(GetStdHandle(STD_INPUT_HANDLE)),
       output_(GetStdHandle(STD_OUTPUT_HANDLE)),
-      speaker_(make_speaker([this] { Ring(); })),
+      loop_(*this, clock_, [this, make_speaker] { return make_speaker([this] { Ring(); }); }),
       drives_(std::move(drives)),
-      machine_{*this, *this, *this, *speaker_, drives_} {
+      machine_{*this, loop_, loop_, loop_, drives_} {
   if (!GetConsoleMode(input_, &found_.input_mode) ||
       !GetConsoleMode(output_, &found_.output_mode) ||
       !GetConsoleScreenBufferInfo(output_, &found_.buffer)) {
@@ -141,9 +141,9 @@ void ConsoleMachine::Ring() {
   WriteConsoleW(output_, L"\a", 1, &written, nullptr);
 }
 
-void ConsoleMachine::Present() {
+void ConsoleMachine::ShowFrame() {
   if (!fits_) return;
-  const bool characters_on = vga::BlinkPhaseAt(Now()).characters_on;
+  const bool characters_on = vga::BlinkPhaseAt(clock_.Now()).characters_on;
   std::vector<CHAR_INFO> frame(Screen::kCells);
   for (int i = 0; i < Screen::kCells; ++i) {
     const std::uint16_t cell = cells[static_cast<std::size_t>(i)];
@@ -174,27 +174,10 @@ void ConsoleMachine::Present() {
   }
 }
 
-Key ConsoleMachine::WaitKey() {
-  for (;;) {
-    if (const auto key = typed_.Take()) return *key;
-    Wait(std::nullopt);
-  }
-}
-
-std::optional<Key> ConsoleMachine::PollKey() {
-  Wait(Duration::zero());
-  return typed_.Take();
-}
-
-void ConsoleMachine::SleepUntil(Duration moment) {
-  while (Now() < moment) Wait(moment);
-  Present();
-}
-
-void ConsoleMachine::Wait(std::optional<Duration> until) {
-  Present();
-  const Duration now = Now();
-  const std::optional<Duration> wake = vga::WakeFor(*this, now, until);
+Arrivals ConsoleMachine::WaitUntil(std::optional<Clock::Duration> moment) {
+  ShowFrame();
+  const Clock::Duration now = clock_.Now();
+  const std::optional<Clock::Duration> wake = vga::WakeFor(*this, now, moment);
   std::array<HANDLE, 3> handles = {input_, control_.wake_event(), timer_};
   DWORD count = 2;
   if (wake && timer_ != nullptr) {
@@ -211,18 +194,18 @@ void ConsoleMachine::Wait(std::optional<Duration> until) {
   }
   const DWORD woken = WaitForMultipleObjects(count, handles.data(), FALSE, timeout);
   if (count == 3) CancelWaitableTimer(timer_);
-  if (woken == WAIT_OBJECT_0) ReadInput();
+  Arrivals arrivals;
+  if (woken == WAIT_OBJECT_0) ReadInput(arrivals);
   const PendingControl pending = control_.Take();
-  if (pending.end) throw MachineHalt(MachineHalt::kInputEnded);
-  if (pending.ctrl_break) {
-    const Keystroke broken[] = {{keys::kCtrlBreak}};
-    if (typed_.Add(broken)) speaker_->Bell();
-  }
-  Present();
+  if (pending.end) arrivals.halt = MachineHalt::kInputEnded;
+  if (pending.ctrl_break) arrivals.inputs.push_back(keys::kCtrlBreak);
+  // The blink phase may have turned, or the console was fitted anew.
+  arrivals.redraw = true;
+  return arrivals;
 }
 
-void ConsoleMachine::ReadInput() {
-  std::vector<Keystroke> keys;
+void ConsoleMachine::ReadInput(Arrivals& arrivals) {
+  std::vector<ConsoleKey> downs;
   for (;;) {
     DWORD waiting = 0;
     if (!GetNumberOfConsoleInputEvents(input_, &waiting) || waiting == 0) break;
@@ -237,17 +220,12 @@ void ConsoleMachine::ReadInput() {
       }
       if (record.EventType != KEY_EVENT || !record.Event.KeyEvent.bKeyDown) continue;
       const KEY_EVENT_RECORD& event = record.Event.KeyEvent;
-      const auto key =
-          PcKeyOf({event.wVirtualKeyCode, static_cast<char32_t>(event.uChar.UnicodeChar),
-                   event.dwControlKeyState});
-      if (!key) continue;
-      for (WORD repeat = 0; repeat < std::max<WORD>(event.wRepeatCount, 1); ++repeat) {
-        keys.push_back({*key});
-      }
+      const ConsoleKey down{event.wVirtualKeyCode, static_cast<char32_t>(event.uChar.UnicodeChar),
+                            event.dwControlKeyState};
+      downs.insert(downs.end(), std::max<WORD>(event.wRepeatCount, 1), down);
     }
   }
-  // One bell for a burst of keys that did not fit, as the PC's keyboard gave.
-  if (typed_.Add(keys)) speaker_->Bell();
+  key_events_.FeedBatch(downs, arrivals.inputs);
 }
 
 }  // namespace kavelorn::platform::windows

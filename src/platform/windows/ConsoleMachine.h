@@ -1,8 +1,9 @@
 // The Windows console as the PC's screen and keyboard: the 80x25 cells written whole with
 // WriteConsoleOutputW through the CP437 glyphs, the attribute byte's colours as they are and
 // its blink bit as blinking (redrawn at the VGA's rate, since the console has no blink), the
-// cursor's place and shape; keys from ReadConsoleInputW as the PC's. Every wait sleeps in
-// WaitForMultipleObjects on the input, the control events and a high-resolution timer. The
+// cursor's place and shape; keys from ReadConsoleInputW as the PC's. Its wait, under the input
+// loop, sleeps in WaitForMultipleObjects on the input, the control events and a high-resolution
+// timer. The
 // console's modes, title, size, cursor and contents are put back at the end.
 #pragma once
 
@@ -14,10 +15,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/Frontend.h"
+#include "platform/InputLoop.h"
 #include "platform/Machine.h"
 #include "platform/SystemClock.h"
-#include "platform/TypeAhead.h"
 #include "platform/windows/ConsoleControl.h"
+#include "platform/windows/ConsoleInput.h"
 
 namespace kavelorn::platform::windows {
 
@@ -27,9 +30,10 @@ class ConsoleError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class ConsoleMachine : public Screen, public Keyboard, public SystemClock {
+class ConsoleMachine : public Screen, public Frontend {
  public:
-  // make_speaker is given the console's bell, for a speaker without a device.
+  // make_speaker is given the console's bell, for a speaker without a device; it is called once
+  // the first frame is out (or a sound is asked for first).
   using SpeakerMaker = std::function<std::unique_ptr<Speaker>(std::function<void()> ring_bell)>;
 
   ConsoleMachine(Drives drives, ConsoleControl& control, const SpeakerMaker& make_speaker);
@@ -41,10 +45,9 @@ class ConsoleMachine : public Screen, public Keyboard, public SystemClock {
   // Gives the console back as it was found; later calls do nothing.
   void Close();
 
-  void Present() override;
-  Key WaitKey() override;
-  std::optional<Key> PollKey() override;
-  void SleepUntil(Duration moment) override;
+  void Present() override { loop_.Present(); }
+  void ShowFrame() override;
+  Arrivals WaitUntil(std::optional<Clock::Duration> moment) override;
 
  private:
   // What the console was when the program found it.
@@ -57,8 +60,7 @@ class ConsoleMachine : public Screen, public Keyboard, public SystemClock {
     std::wstring title;
   };
 
-  void Wait(std::optional<Duration> until);
-  void ReadInput();
+  void ReadInput(Arrivals& arrivals);
   void FitConsole();
   void DrawNotice();
   void Ring();
@@ -72,8 +74,9 @@ class ConsoleMachine : public Screen, public Keyboard, public SystemClock {
   bool fits_ = false;
   std::vector<CHAR_INFO> written_;  // the cells as last written; empty: write them anew
   std::optional<Cursor> cursor_written_;
-  std::unique_ptr<Speaker> speaker_;
-  TypeAhead typed_;
+  ConsoleInput key_events_;
+  SystemClock clock_;
+  InputLoop loop_;
   Drives drives_;
   Machine machine_;
 };

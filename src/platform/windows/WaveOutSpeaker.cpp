@@ -7,7 +7,8 @@ constexpr DWORD kSampleRateHz = 48000;
 
 }  // namespace
 
-WaveOutSpeaker::WaveOutSpeaker(std::function<void()> ring_bell) : ring_bell_(std::move(ring_bell)) {
+WaveOutSpeaker::WaveOutSpeaker(std::function<void()> ring_bell)
+    : DeviceSpeaker(std::move(ring_bell)) {
   done_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   WAVEFORMATEX format{};
   format.wFormatTag = WAVE_FORMAT_PCM;
@@ -58,15 +59,6 @@ void WaveOutSpeaker::Refill() {
 
 void WaveOutSpeaker::Tone(double frequency_hz, Clock::Duration sounding) {
   if (audible()) tones_.Add(frequency_hz, sounding);
-}
-
-void WaveOutSpeaker::Bell() {
-  if (!audible()) return ring_bell_();
-  Tone(kBellFrequencyHz, kBellLength);
-}
-
-void WaveOutSpeaker::Alert() {
-  if (!audible()) ring_bell_();
 }
 
 }  // namespace kavelorn::platform::windows

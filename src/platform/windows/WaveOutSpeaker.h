@@ -15,13 +15,14 @@
 #include <thread>
 #include <vector>
 
+#include "platform/DeviceSpeaker.h"
 #include "platform/Machine.h"
 #include "platform/audio/PendingTones.h"
 #include "platform/audio/SquareWave.h"
 
 namespace kavelorn::platform::windows {
 
-class WaveOutSpeaker : public Speaker {
+class WaveOutSpeaker : public DeviceSpeaker {
  public:
   explicit WaveOutSpeaker(std::function<void()> ring_bell);
   ~WaveOutSpeaker() override;
@@ -30,8 +31,9 @@ class WaveOutSpeaker : public Speaker {
 
   bool audible() const { return device_ != nullptr; }
   void Tone(double frequency_hz, Clock::Duration sounding) override;
-  void Bell() override;
-  void Alert() override;
+
+ protected:
+  bool sounds() override { return audible(); }
 
  private:
   static constexpr int kBuffers = 4;
@@ -39,7 +41,6 @@ class WaveOutSpeaker : public Speaker {
 
   void Refill();
 
-  std::function<void()> ring_bell_;
   HWAVEOUT device_ = nullptr;
   HANDLE done_ = nullptr;  // signalled by the device as it finishes a buffer
   std::array<std::vector<std::int16_t>, kBuffers> samples_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/Cp437.h"
+#include "platform/PasteCases.h"
+#include "platform/PastedText.h"
 #include "platform/PcKeys.h"
 #include "platform/terminal/Curses.h"
 #include "platform/terminal/KeyDecoder.h"
@@ -26,19 +29,18 @@ Sent Code(int key_code) {
 }
 
 // Each of sent as one read of the terminal, in order.
-std::vector<Keystroke> Keystrokes(std::initializer_list<Sent> reads,
-                                  std::vector<CodedKey> extra = {}) {
+std::vector<Input> Inputs(std::initializer_list<Sent> reads, std::vector<CodedKey> extra = {}) {
   KeyDecoder decoder(std::move(extra));
-  std::vector<Keystroke> keystrokes;
-  for (const Sent& read : reads) decoder.FeedBatch(read.inputs, keystrokes);
-  return keystrokes;
+  std::vector<Input> inputs;
+  for (const Sent& read : reads) decoder.FeedBatch(read.inputs, inputs);
+  return inputs;
 }
 
-// The keys alone, typed or pasted.
+// The keys of one read, which holds no paste.
 std::vector<Key> Decode(const Sent& sent, std::vector<CodedKey> extra = {}) {
   std::vector<Key> keys;
-  for (const Keystroke& keystroke : Keystrokes({sent}, std::move(extra))) {
-    keys.push_back(keystroke.key);
+  for (const Input& input : Inputs({sent}, std::move(extra))) {
+    keys.push_back(std::get<Key>(input));
   }
   return keys;
 }
@@ -130,39 +132,77 @@ TEST(KeyDecoder, EachReadIsCompleteInItself) {
   const struct {
     const char* what;
     std::initializer_list<Sent> reads;
-    std::vector<Keystroke> keys;
+    std::vector<Input> inputs;
   } cases[] = {
-      {"a sequence and a key, one read each", {Chars(U"\x1b[2~"), Chars(U"x")}, {{kInsert}, {x}}},
-      {"Escape alone, then a letter", {Chars(U"\x1b"), Chars(U"x")}, {{kEscape}, {x}}},
+      {"a sequence and a key, one read each", {Chars(U"\x1b[2~"), Chars(U"x")}, {kInsert, x}},
+      {"Escape alone, then a letter", {Chars(U"\x1b"), Chars(U"x")}, {kEscape, x}},
       {"Escape alone, then what looked like a sequence",
        {Chars(U"\x1b"), Chars(U"[A")},
-       {{kEscape}, {{'[', 26}}, {{'A', 30}}}},
-      {"two sequences in one read", {Chars(U"\x1b[A\x1b[B")}, {{kUp}, {kDown}}},
-      {"a paste over two reads",
-       {Chars(U"\x1b[200~x"), Chars(U"x\x1b[201~x")},
-       {{x, true}, {x, true}, {x}}},
+       {kEscape, Key{'[', 26}, Key{'A', 30}}},
+      {"two sequences in one read", {Chars(U"\x1b[A\x1b[B")}, {kUp, kDown}},
   };
-  for (const auto& c : cases) EXPECT_EQ(Keystrokes(c.reads), c.keys) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(Inputs(c.reads), c.inputs) << c.what;
 }
 
-TEST(KeyDecoder, PastedTextIsMarkedAndItsLineEndsAreEnter) {
-  const Key a{'a', 30};
-  const Key j{'j', 36};
+TEST(KeyDecoder, WhatStandsBetweenThePasteMarksIsThePastesText) {
+  const Key x{'x', 45};
   const struct {
     const char* what;
-    Sent sent;
-    std::vector<Keystroke> keys;
+    std::initializer_list<Sent> reads;
+    std::vector<Input> inputs;
   } cases[] = {
-      {"between the marks",
-       Chars(U"a\x1b[200~a\rj\x1b[201~a"),
-       {{a}, {a, true}, {kEnter, true}, {j, true}, {a}}},
-      {"LF and CR LF are one Enter each",
-       Chars(U"\x1b[200~\na\r\nj\r\r\x1b[201~"),
-       {{kEnter, true}, {a, true}, {kEnter, true}, {j, true}, {kEnter, true}, {kEnter, true}}},
-      {"typed LF is Ctrl+J", Chars(U"\n"), {{{10, 36}}}},
-      {"a paste that never ends goes on", Chars(U"\x1b[200~a"), {{a, true}}},
+      {"keys typed around a paste", {Chars(U"x\x1b[200~a\rå\x1b[201~x")}, {x, Paste{"a\rå"}, x}},
+      {"escape sequences and controls are the text's, never keys",
+       {Chars(U"\x1b[200~03\t08\x1bx\x1b[A\x1b[201~")},
+       {Paste{"03\t08\x1bx\x1b[A"}}},
+      {"a key code inside a paste is dropped",
+       {Sent{{{false, 27},
+              {false, '['},
+              {false, '2'},
+              {false, '0'},
+              {false, '0'},
+              {false, '~'},
+              {true, KEY_UP},
+              {false, 'a'}}},
+        Chars(U"\x1b[201~")},
+       {Paste{"a"}}},
+      {"a paste over two reads, its end mark split",
+       {Chars(U"\x1b[200~ab\x1b[2"), Chars(U"01~x")},
+       {Paste{"ab"}, x}},
+      {"what only starts like the end mark is text",
+       {Chars(U"\x1b[200~\x1b[20x\x1b\x1b[201~")},
+       {Paste{"\x1b[20x\x1b"}}},
+      {"a paste that has not ended gives nothing yet", {Chars(U"\x1b[200~a")}, {}},
+      {"an end mark without a start is swallowed", {Chars(U"\x1b[201~x")}, {x}},
   };
-  for (const auto& c : cases) EXPECT_EQ(Keystrokes({c.sent}), c.keys) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(Inputs(c.reads), c.inputs) << c.what;
+}
+
+TEST(KeyDecoder, ABracketedPasteTypesWhatEveryPresentationsPasteTypes) {
+  for (const auto& c : testing::PasteCases()) {
+    std::u32string sent = U"\x1b[200~";
+    for (std::string_view text = c.text; !text.empty();) {
+      const Utf8Char next = DecodeUtf8(text);
+      text.remove_prefix(next.length);
+      sent.push_back(next.character);
+    }
+    sent += U"\x1b[201~";
+    const std::vector<Input> inputs = Inputs({Chars(sent)});
+    ASSERT_EQ(inputs.size(), 1u) << c.what;
+    EXPECT_EQ(PastedKeys(std::get<Paste>(inputs[0]).text), testing::TypedKeys(c)) << c.what;
+  }
+}
+
+TEST(KeyDecoder, APasteLongerThanTheLongestKeptIsCutJustPastIt) {
+  KeyDecoder decoder;
+  std::vector<TerminalInput> sent;
+  for (const char c : std::string_view("\x1b[200~")) sent.push_back({false, c});
+  sent.insert(sent.end(), kLongestPaste + 100, {false, 'x'});
+  for (const char c : std::string_view("\x1b[201~")) sent.push_back({false, c});
+  std::vector<Input> inputs;
+  decoder.FeedBatch(sent, inputs);
+  ASSERT_EQ(inputs.size(), 1u);
+  EXPECT_EQ(std::get<Paste>(inputs[0]).text.size(), kLongestPaste + 1) << "refused, not cut";
 }
 
 }  // namespace

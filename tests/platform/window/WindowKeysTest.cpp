@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/PastedText.h"
 #include "platform/PcKeys.h"
 #include "platform/window/SdlEvents.h"
 #include "platform/window/WindowKeys.h"
@@ -71,12 +70,10 @@ TEST(WindowKeysTest, EventsBecomeThePcsKeys) {
   };
   for (const auto& c : cases) {
     WindowKeys translator;
-    std::vector<Keystroke> keystrokes;
-    for (const SDL_Event& event : c.events) {
-      EXPECT_EQ(translator.Take(event, keystrokes), WindowAction::kNone) << c.what;
-    }
     std::vector<Key> keys;
-    for (const Keystroke& keystroke : keystrokes) keys.push_back(keystroke.key);
+    for (const SDL_Event& event : c.events) {
+      EXPECT_EQ(translator.Take(event, keys), WindowAction::kNone) << c.what;
+    }
     EXPECT_EQ(keys, c.keys) << c.what;
   }
 }
@@ -95,18 +92,10 @@ TEST(WindowKeysTest, KeysTheWindowKeeps) {
   };
   for (const auto& c : cases) {
     WindowKeys translator;
-    std::vector<Keystroke> keys;
+    std::vector<Key> keys;
     EXPECT_EQ(translator.Take(c.event, keys), c.action) << c.event.key.keysym.scancode;
     EXPECT_TRUE(keys.empty()) << "the program does not see it";
   }
-}
-
-TEST(WindowKeysTest, PastedTextIsWholeAndItsLineEndsAreEnter) {
-  const Key a{'a', 30}, b{'b', 48};
-  const std::vector<Keystroke> expected = {{a, true},        {kEnter, true}, {b, true},
-                                           {kEnter, true},   {a, true},      {kEnter, true},
-                                           {{0x86, 0}, true}};
-  EXPECT_EQ(PastedKeys("a\r\nb\na\r€å"), expected);
 }
 
 }  // namespace

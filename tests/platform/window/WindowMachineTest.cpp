@@ -49,7 +49,7 @@ TEST_F(WindowMachineTest, TheWindowShowsTheRenderersFrameInItsBorder) {
   ASSERT_NE(shown, nullptr);
   // A size that is no whole multiple of the picture: the rest is border.
   SDL_SetWindowSize(shown, 1000, 500);
-  EXPECT_EQ(window.PollKey(), std::nullopt);
+  EXPECT_EQ(window.machine().keyboard.PollKey(), std::nullopt);
 
   SDL_Renderer* renderer = SDL_GetRenderer(shown);
   int width = 0, height = 0;
@@ -99,13 +99,13 @@ TEST_F(WindowMachineTest, TypedAheadItHoldsFifteenKeysAndClosingHaltsTheProgram)
   text.text.text[0] = 'a';
   for (int key = 0; key < 20; ++key) Push(text);
   int taken = 0;
-  while (window.PollKey()) ++taken;
+  while (window.machine().keyboard.PollKey()) ++taken;
   EXPECT_EQ(taken, 15);
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   Push(quit);
   try {
-    window.PollKey();
+    window.machine().keyboard.PollKey();
     ADD_FAILURE() << "the closed window went on";
   } catch (const MachineHalt& halt) {
     EXPECT_EQ(halt.signal(), MachineHalt::kInputEnded);
