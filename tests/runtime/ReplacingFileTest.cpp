@@ -4,6 +4,7 @@
 // temporary files of runs that died.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -278,6 +280,45 @@ TEST_F(ReplacingFileTest, StaleTemporaryFilesOfThePlayersAreRemovedWhenWritingSt
     const bool stays = std::find(kept.begin(), kept.end(), file) != kept.end();
     EXPECT_EQ(fs::exists(folder.path / file), stays) << file;
   }
+}
+
+// Clock ticks since the boot, now.
+unsigned long long TicksSinceBoot() {
+  double seconds = 0;
+  std::ifstream("/proc/uptime") >> seconds;
+  return static_cast<unsigned long long>(seconds * static_cast<double>(::sysconf(_SC_CLK_TCK)));
+}
+
+TEST(ProcessIdentity, AProcesssStartTimeIsWhenItStartedAndStaysWhileItRuns) {
+  const unsigned long long before = TicksSinceBoot();
+  int grow[2], grown[2];
+  ASSERT_EQ(::pipe(grow), 0);
+  ASSERT_EQ(::pipe(grown), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // On its word the child takes much more memory, as a running program does.
+    char byte;
+    ::close(grow[1]);
+    if (::read(grow[0], &byte, 1) != 1) ::_exit(1);
+    void* memory = ::mmap(nullptr, 256 << 20, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (::write(grown[1], &byte, 1) != 1 || memory == MAP_FAILED) ::_exit(1);
+    while (::read(grow[0], &byte, 1) > 0) {
+    }
+    ::_exit(0);
+  }
+  ASSERT_GT(child, 0);
+  const auto started = ProcessStartTime(child);
+  char byte = 'x';
+  ASSERT_EQ(::write(grow[1], &byte, 1), 1);
+  ASSERT_EQ(::read(grown[0], &byte, 1), 1);
+  const auto later = ProcessStartTime(child);
+  ::close(grow[1]);
+  ::waitpid(child, nullptr, 0);
+  ASSERT_TRUE(started.has_value());
+  EXPECT_GE(*started + 1, before) << "started after the test looked at the clock";
+  EXPECT_LE(*started, TicksSinceBoot() + 1);
+  EXPECT_EQ(later, started) << "the same process, however its memory changed";
+  EXPECT_EQ(ProcessStartTime(child), std::nullopt) << "ended and reaped";
 }
 
 TEST(TemporaryNames, TheNameTellsItsMakerAndWhetherItIsStale) {
