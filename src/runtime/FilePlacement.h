@@ -34,11 +34,13 @@ void GiveRights(int descriptor, const std::filesystem::path& path,
                 const std::optional<FileRights>& old, unsigned new_file_mode);
 // Whether path is a regular file of the running user's own (a stale one may be removed).
 [[nodiscard]] bool IsOwnRegularFile(const std::filesystem::path& path);
-// Puts the written temporary file in the target's place in one step. An old target becomes the
-// backup first (a backup that is a link or a special file is replaced, never written through),
-// so that the target exists at every moment; backup_prefix names a temporary file for it.
+// Puts the written temporary file in the target's place in one step. The target found there
+// then, when there is one, becomes the backup first (a backup that is a link or a special file
+// is replaced, never written through), so that the target exists at every moment;
+// backup_prefix names a temporary file for it. Copies of the program put their files in place
+// one at a time.
 void PutInPlace(const std::filesystem::path& temporary, const std::filesystem::path& target,
-                const std::optional<FileRights>& old, const std::filesystem::path& backup,
+                const std::optional<std::filesystem::path>& backup,
                 const std::string& backup_prefix);
 
 // The folder a file is in: "." for a name without one.

@@ -73,8 +73,7 @@ std::pair<Descriptor, fs::path> CreateUnique(const fs::path& folder, const std::
 ReplacingFile::ReplacingFile(const fs::path& named, unsigned new_file_mode)
     : target_(ResolveReplaceTarget(named)),
       backup_(FolderOf(target_) / platform::PathFromUtf8(platform::Utf8Of(named.stem()) + ".BAK")),
-      maker_(ThisProcess()),
-      old_(RightsOf(target_)) {
+      maker_(ThisProcess()) {
   const fs::path folder = FolderOf(target_);
   RemoveStaleFiles(folder,
                    {platform::Utf8Of(target_.filename()), platform::Utf8Of(backup_.filename())},
@@ -83,7 +82,7 @@ ReplacingFile::ReplacingFile(const fs::path& named, unsigned new_file_mode)
       CreateUnique(folder, TemporaryPrefix(platform::Utf8Of(target_.filename()), maker_));
   file_ = std::move(file);
   temporary_.emplace(std::move(path));
-  GiveRights(file_.get(), temporary_->path(), old_, new_file_mode);
+  GiveRights(file_.get(), temporary_->path(), RightsOf(target_), new_file_mode);
 }
 
 ReplacingFile::~ReplacingFile() = default;
@@ -91,7 +90,8 @@ ReplacingFile::~ReplacingFile() = default;
 void ReplacingFile::Commit() {
   if (OsSync(file_.get()) != 0) ThrowFileError(errno, {});
   if (const int error = file_.Close()) ThrowFileError(error, temporary_->path());
-  PutInPlace(temporary_->path(), target_, backup_ != target_ ? old_ : std::nullopt, backup_,
+  PutInPlace(temporary_->path(), target_,
+             backup_ != target_ ? std::optional<fs::path>(backup_) : std::nullopt,
              TemporaryPrefix(platform::Utf8Of(backup_.filename()), maker_));
   temporary_->Keep();
 }

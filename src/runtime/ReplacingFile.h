@@ -27,15 +27,14 @@ class ReplacingFile {
 
   // Where the new contents are written.
   int descriptor() const { return file_.get(); }
-  // Writes the new file out and puts it in place; an old file becomes the backup first, so that
-  // the file exists at every moment.
+  // Writes the new file out and puts it in place; the file it replaces becomes the backup first,
+  // so that the file exists at every moment.
   void Commit();
 
  private:
   std::filesystem::path target_;
   std::filesystem::path backup_;
   TemporaryFileMaker maker_;
-  std::optional<FileRights> old_;         // the file replaced, when there is one
   std::optional<PendingPath> temporary_;  // the new file's name until it is in place
   Descriptor file_;                       // closed before its name is removed
 };

@@ -225,6 +225,16 @@ TEST_F(ReplacingFileTest, ABackupThatIsALinkOrASpecialFileIsReplacedNotWrittenTh
   EXPECT_EQ(ReadWholeFile(folder.path / "elsewhere.txt"), "not a backup");
 }
 
+TEST_F(ReplacingFileTest, ABackupThatIsAlreadyALinkOfTheFileLeavesNothingBeside) {
+  WriteFile(folder.path / "LOTTONR.FIL", "old");
+  fs::create_hard_link(folder.path / "LOTTONR.FIL", folder.path / "LOTTONR.BAK");
+  Replace("LOTTONR.FIL", "new");
+  EXPECT_EQ(Names(folder.path), (std::vector<std::string>{"LOTTONR.BAK", "LOTTONR.FIL"}));
+  EXPECT_EQ(ReadWholeFile(folder.path / "LOTTONR.FIL"), "new\r\n");
+  EXPECT_EQ(ReadWholeFile(folder.path / "LOTTONR.BAK"), "old");
+  EXPECT_EQ(StatusOf(folder.path / "LOTTONR.BAK").st_nlink, 1u);
+}
+
 // A process that runs until the object goes: a writer that is still at work.
 class RunningProcess {
  public:

@@ -1,6 +1,7 @@
 #include "runtime/FilePlacement.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,10 +19,30 @@ namespace fs = std::filesystem;
 // Errors of a file system without hard links; the backup is then a copy.
 constexpr int kNoLinkErrors[] = {EPERM, EXDEV, EMLINK, ENOTSUP, ENOSYS};
 
-// A rename reaches the disk only with its folder.
-void SyncFolder(const fs::path& folder) {
-  const Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (opened.valid()) ::fsync(opened.get());
+// The folder, held by one replacement at a time: copies of the program replacing the same file
+// put their files in place in turn, so that each backup is the file its copy replaced. Where the
+// folder cannot be locked, the replacement goes on unlocked.
+class FolderLock {
+ public:
+  explicit FolderLock(const fs::path& folder)
+      : folder_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    while (folder_.valid() && ::flock(folder_.get(), LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  // A rename reaches the disk only with its folder. Closing unlocks.
+  void Sync() const {
+    if (folder_.valid()) ::fsync(folder_.get());
+  }
+
+ private:
+  Descriptor folder_;
+};
+
+bool SameFile(const fs::path& one, const fs::path& other) {
+  struct stat first {
+  }, second{};
+  return ::lstat(one.c_str(), &first) == 0 && ::lstat(other.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 bool IsNoLinkError(int error_number) {
@@ -67,6 +88,9 @@ void KeepBackup(const fs::path& target, const FileRights& old, const fs::path& b
   });
   if (no_links) linked = CopyUnique(target, old, folder, prefix);
   PendingPath pending(linked);
+  // A backup that is a link of the old file already holds it; renaming one link over another
+  // would do nothing and leave the temporary link.
+  if (SameFile(linked, backup)) return;
   if (::rename(linked.c_str(), backup.c_str()) != 0) {
     if (errno == EISDIR) throw RuntimeError(ErrorCode::kPathFileAccessError);
     ThrowFileError(errno, backup);
@@ -99,11 +123,13 @@ bool IsOwnRegularFile(const fs::path& path) {
 }
 
 void PutInPlace(const fs::path& temporary, const fs::path& target,
-                const std::optional<FileRights>& old, const fs::path& backup,
-                const std::string& backup_prefix) {
-  if (old) KeepBackup(target, *old, backup, backup_prefix);
+                const std::optional<fs::path>& backup, const std::string& backup_prefix) {
+  const FolderLock lock(FolderOf(target));
+  if (const auto old = RightsOf(target); old && backup) {
+    KeepBackup(target, *old, *backup, backup_prefix);
+  }
   if (::rename(temporary.c_str(), target.c_str()) != 0) ThrowFileError(errno, target);
-  SyncFolder(FolderOf(target));
+  lock.Sync();
 }
 
 }  // namespace kavelorn::runtime

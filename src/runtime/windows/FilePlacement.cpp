@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <cerrno>
+#include <functional>
+#include <string>
 
 #include "runtime/FileErrors.h"
 
@@ -37,6 +39,32 @@ int ErrnoOf(DWORD error) {
   }
 }
 
+// The folder, held by one replacement at a time through a mutex named after it: copies of the
+// program replacing the same file put their files in place in turn.
+class FolderLock {
+ public:
+  explicit FolderLock(const fs::path& folder) {
+    std::error_code error;
+    std::wstring name = fs::absolute(folder, error).lexically_normal().wstring();
+    CharLowerBuffW(name.data(), static_cast<DWORD>(name.size()));
+    mutex_ = CreateMutexW(
+        nullptr, FALSE,
+        (L"Local\\kavelorn-folder-" + std::to_wstring(std::hash<std::wstring>{}(name))).c_str());
+    // An abandoned mutex, of a copy that died holding it, is held now all the same.
+    if (mutex_ != nullptr) WaitForSingleObject(mutex_, INFINITE);
+  }
+  ~FolderLock() {
+    if (mutex_ == nullptr) return;
+    ReleaseMutex(mutex_);
+    CloseHandle(mutex_);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  HANDLE mutex_ = nullptr;
+};
+
 }  // namespace
 
 std::optional<FileRights> RightsOf(const fs::path& path) {
@@ -56,16 +84,17 @@ bool IsOwnRegularFile(const fs::path& path) {
 }
 
 void PutInPlace(const fs::path& temporary, const fs::path& target,
-                const std::optional<FileRights>& old, const fs::path& backup, const std::string&) {
-  if (old) {
-    // The backup is replaced, never written through: a link or folder of its name is refused.
-    const DWORD backup_attributes = GetFileAttributesW(backup.c_str());
+                const std::optional<fs::path>& backup, const std::string&) {
+  const FolderLock lock(FolderOf(target));
+  if (backup && GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES) {
+    // The backup is replaced, never written through, and only together with the target: until
+    // the new file is in place the old backup stays.
+    const DWORD backup_attributes = GetFileAttributesW(backup->c_str());
     if (backup_attributes != INVALID_FILE_ATTRIBUTES &&
         (backup_attributes & FILE_ATTRIBUTE_DIRECTORY)) {
       throw RuntimeError(ErrorCode::kPathFileAccessError);
     }
-    if (backup_attributes != INVALID_FILE_ATTRIBUTES) DeleteFileW(backup.c_str());
-    if (!ReplaceFileW(target.c_str(), temporary.c_str(), backup.c_str(), REPLACEFILE_WRITE_THROUGH,
+    if (!ReplaceFileW(target.c_str(), temporary.c_str(), backup->c_str(), REPLACEFILE_WRITE_THROUGH,
                       nullptr, nullptr)) {
       ThrowFileError(ErrnoOf(GetLastError()), target);
     }
