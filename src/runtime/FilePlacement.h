@@ -34,6 +34,13 @@ void GiveRights(int descriptor, const std::filesystem::path& path,
                 const std::optional<FileRights>& old, unsigned new_file_mode);
 // Whether path is a regular file of the running user's own (a stale one may be removed).
 [[nodiscard]] bool IsOwnRegularFile(const std::filesystem::path& path);
+// Refuses, as the run-time error of its cause, a replacement of target that could not be put in
+// place, before anything is written: a folder the player may not write to, a backup that is a
+// folder (Path/File access error), a target or backup that may not be renamed over (another
+// user's in a sticky folder) or is held open by another program without sharing (Permission
+// denied).
+void RequirePlaceable(const std::filesystem::path& target,
+                      const std::optional<std::filesystem::path>& backup);
 // Puts the written temporary file in the target's place in one step. The target found there
 // then, when there is one, becomes the backup first (a backup that is a link or a special file
 // is replaced, never written through), so that the target exists at every moment;

@@ -131,6 +131,10 @@ void Files::Open(int number, std::string_view name, FileMode mode) {
   open_.emplace(number, std::make_unique<OpenFile>(std::move(file), mode, read_buffer_bytes_));
 }
 
+void Files::CheckReplacement(std::string_view name) const {
+  runtime::CheckReplacement(ResolveDosPath(drives_, name));
+}
+
 void Files::Close(int number) {
   const auto found = open_.find(number);
   if (found == open_.end()) return;

@@ -38,6 +38,9 @@ class Files {
   // Numbers 1 to 255. A number in use is File already open; a missing file to read is File
   // not found; other failures are the matching run-time error.
   void Open(int number, std::string_view name, FileMode mode);
+  // Refuses, as the run-time error of its cause, a replacement of the file named that could not
+  // be put in place when it is closed (ReplacingFile.h), before anything is written.
+  void CheckReplacement(std::string_view name) const;
   // A replacing file is put in place here.
   void Close(int number);
   void CloseAll();

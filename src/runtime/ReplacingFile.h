@@ -15,11 +15,15 @@
 
 namespace kavelorn::runtime {
 
+// Refuses, as the run-time error of its cause, a replacement of the file at named that could
+// not be put in place (FilePlacement.h), before anything is written.
+void CheckReplacement(const std::filesystem::path& named);
+
 class ReplacingFile {
  public:
   // Prepares to replace the file at named, or the file its links lead to (ReplaceTarget.h); a
-  // file that is new gets new_file_mode. Stale temporary files of earlier runs beside it, the
-  // player's own, are removed first.
+  // file that is new gets new_file_mode. What CheckReplacement refuses is refused here. Stale
+  // temporary files of earlier runs beside it, the player's own, are removed first.
   ReplacingFile(const std::filesystem::path& named, unsigned new_file_mode);
   ~ReplacingFile();
   ReplacingFile(const ReplacingFile&) = delete;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/OrdinaryUser.h"
 #include "support/ProgramRun.h"
 
 namespace kavelorn::rowfile {
@@ -127,6 +128,49 @@ TEST_F(RowFileDialogueTest, ADialogueThatEndsEarlyLeavesTheOldFileAsItWas) {
   Run(std::string(kStart) + "2<Enter>03 08 11 15 23 34 35<Enter>j");
   EXPECT_EQ(RowFile(), " 1 \r\n01,02,03,04,05,06,07 \r\n 0 \r\n");
   EXPECT_EQ(TemporaryFiles(), 0);
+}
+
+// A row file that could not take the old one's place is refused as soon as the drive is
+// chosen: the run ends in the fatal report naming the cause, before any row is typed, and
+// leaves the folder as it was.
+TEST_F(RowFileDialogueTest, AFileThatCouldNotBePutInPlaceIsRefusedRightAfterTheDrive) {
+  const std::string old_file = " 0 \r\n 0 \r\n";
+  const struct {
+    const char* what;
+    void (*arrange)(const std::filesystem::path& at);
+    const char* report;
+  } cases[] = {
+      {"a folder named as the backup",
+       [](const std::filesystem::path& at) {
+         std::filesystem::create_directory(at / "LOTTONR.BAK");
+         std::filesystem::permissions(at, std::filesystem::perms::all);
+         std::filesystem::permissions(at / "LOTTONR.FIL", std::filesystem::perms::all);
+       },
+       "Path/File access error in module KAVELORN"},
+      {"another user's file in a shared sticky folder",
+       [](const std::filesystem::path& at) {
+         std::filesystem::permissions(
+             at, std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+         std::filesystem::permissions(at / "LOTTONR.FIL", std::filesystem::perms::all);
+         ASSERT_EQ(::chown((at / "LOTTONR.FIL").c_str(), testing::kNobody + 1, 0), 0);
+       },
+       "Permission denied in module KAVELORN"},
+  };
+  for (const auto& c : cases) {
+    const testing::TemporaryFolder place;
+    testing::WriteFile(place.path / "LOTTONR.FIL", old_file);
+    c.arrange(place.path);
+    const auto before = testing::NamesIn(place.path);
+    const bool refused = testing::HoldsForOrdinaryUser(place.path, [&] {
+      const auto run =
+          testing::RunProgram(place.path, "1c<snap>2<Enter>03 08 11 15 23 34 35<Enter>j");
+      return run.out.find(c.report) != std::string::npos &&
+             run.out.find("Hur många rader") == std::string::npos;
+    });
+    EXPECT_TRUE(refused) << c.what;
+    EXPECT_EQ(testing::ReadWholeFile(place.path / "LOTTONR.FIL"), old_file) << c.what;
+    EXPECT_EQ(testing::NamesIn(place.path), before) << c.what << ": nothing left behind";
+  }
 }
 
 TEST_F(RowFileDialogueTest, CopiesInOneFolderEachCompleteTheirDialogue) {

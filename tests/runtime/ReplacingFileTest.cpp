@@ -30,21 +30,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ReadWholeFile;
+constexpr auto Names = testing::NamesIn;
 using testing::TemporaryFolder;
 using testing::WriteFile;
 constexpr auto ErrorOf = testing::RuntimeErrorOf;
 // A user that is neither the test's nor the folder's.
 constexpr uid_t kOtherUser = testing::kNobody;
-
-// What a folder holds: its file names, sorted.
-std::vector<std::string> Names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 struct stat StatusOf(const fs::path& path) {
   struct stat status {};
@@ -205,6 +196,24 @@ TEST(ReplaceTarget, LinksAreFollowedByTheProtectedSymlinksRule) {
   for (const auto& c : cases) {
     EXPECT_EQ(MayFollowLink(c.ownership), c.followed)
         << c.ownership.link_owner << " " << std::oct << c.ownership.folder_mode;
+  }
+}
+
+TEST(ReplaceTarget, ASharedFolderLetsOnlyTheOwnersAndRootRenameOverAFile) {
+  constexpr mode_t kSticky = S_IFDIR | S_ISVTX | 0777;
+  const struct {
+    NameOwnership ownership;
+    bool renamed;
+  } cases[] = {
+      {{2000, 0, S_IFDIR | 0777, 1000}, true},  // not sticky
+      {{1000, 0, kSticky, 1000}, true},         // the renamer's own file
+      {{2000, 1000, kSticky, 1000}, true},      // the renamer's own folder
+      {{2000, 0, kSticky, 0}, true},            // root
+      {{2000, 0, kSticky, 1000}, false},        // another user's file
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MayRenameOver(c.ownership), c.renamed)
+        << c.ownership.file_owner << " " << c.ownership.folder_owner << " " << c.ownership.renamer;
   }
 }
 

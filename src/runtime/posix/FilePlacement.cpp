@@ -10,6 +10,7 @@
 
 #include "runtime/FileErrors.h"
 #include "runtime/PendingPath.h"
+#include "runtime/posix/LinkRule.h"
 
 namespace kavelorn::runtime {
 namespace {
@@ -120,6 +121,30 @@ bool IsOwnRegularFile(const fs::path& path) {
   struct stat status {};
   return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
          status.st_uid == ::geteuid();
+}
+
+bool MayRenameOver(const NameOwnership& ownership) {
+  return (ownership.folder_mode & S_ISVTX) == 0 || ownership.renamer == 0 ||
+         ownership.renamer == ownership.file_owner || ownership.renamer == ownership.folder_owner;
+}
+
+void RequirePlaceable(const fs::path& target, const std::optional<fs::path>& backup) {
+  const fs::path folder = FolderOf(target);
+  struct stat folder_status {};
+  if (::stat(folder.c_str(), &folder_status) != 0) ThrowFileError(errno, target);
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) ThrowFileError(errno, target);
+  struct stat target_status {};
+  if (::lstat(target.c_str(), &target_status) != 0) return;  // a new file replaces nothing
+  const auto require_renamable = [&](const struct stat& file) {
+    if (!MayRenameOver({file.st_uid, folder_status.st_uid, folder_status.st_mode, ::geteuid()})) {
+      throw RuntimeError(ErrorCode::kPermissionDenied);
+    }
+  };
+  require_renamable(target_status);
+  struct stat backup_status {};
+  if (!backup || ::lstat(backup->c_str(), &backup_status) != 0) return;
+  if (S_ISDIR(backup_status.st_mode)) throw RuntimeError(ErrorCode::kPathFileAccessError);
+  require_renamable(backup_status);
 }
 
 void PutInPlace(const fs::path& temporary, const fs::path& target,

@@ -65,6 +65,16 @@ class FolderLock {
   HANDLE mutex_ = nullptr;
 };
 
+// Replacing renames the target and the backup: a program that holds one open without sharing its
+// deletion would make that fail at the end.
+void RequireDeletable(const fs::path& path) {
+  const HANDLE file =
+      CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) ThrowFileError(ErrnoOf(GetLastError()), path);
+  CloseHandle(file);
+}
+
 }  // namespace
 
 std::optional<FileRights> RightsOf(const fs::path& path) {
@@ -81,6 +91,18 @@ bool IsOwnRegularFile(const fs::path& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES &&
          (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+}
+
+void RequirePlaceable(const fs::path& target, const std::optional<fs::path>& backup) {
+  if (GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES) return;  // a new file
+  const DWORD backup_attributes =
+      backup ? GetFileAttributesW(backup->c_str()) : INVALID_FILE_ATTRIBUTES;
+  if (backup_attributes != INVALID_FILE_ATTRIBUTES &&
+      (backup_attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    throw RuntimeError(ErrorCode::kPathFileAccessError);
+  }
+  RequireDeletable(target);
+  if (backup_attributes != INVALID_FILE_ATTRIBUTES) RequireDeletable(*backup);
 }
 
 void PutInPlace(const fs::path& temporary, const fs::path& target,
