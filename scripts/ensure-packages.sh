@@ -9,12 +9,13 @@ needed=(cmake make g++ pkg-config libncurses-dev libsdl2-dev libgtest-dev libvte
   libfreetype-dev libfontconfig-dev libpng-dev fonts-pc)
 # The tests also need the window's X server and tools, the desktop's checkers, and for the
 # Windows build mingw-w64's posix compilers, wine to run it, nsis and zip for its packages; for
-# the web page emscripten, node to run its tests, Chromium and a DevTools client to drive it.
+# the web page emscripten, node to run its tests, Chromium and a DevTools client to drive it;
+# setfacl (acl) to give a row file an access control list.
 if [ "${1:-}" = "--tests" ]; then
   needed+=(clang libclang-rt-14-dev procps python3 file man-db dpkg-dev lintian
     xvfb xdotool x11-xkb-utils python3-xlib desktop-file-utils appstream
     g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis zip
-    emscripten nodejs chromium python3-websocket)
+    emscripten nodejs chromium python3-websocket acl)
 fi
 
 missing=()

@@ -24,12 +24,14 @@ struct FileRights {
   mode_t mode = 0;
   uid_t owner = 0;
   gid_t group = 0;
+  std::string access_acl;  // the access control list as the file system holds it; empty for none
 #endif
 };
 
 // The rights of the file at path, none when there is none.
 [[nodiscard]] std::optional<FileRights> RightsOf(const std::filesystem::path& path);
-// The new file gets the rights of the one it replaces, or new_file_mode for a new one.
+// The new file gets the rights of the one it replaces (its mode and access control list, and its
+// owner and group where the system lets the player give them), or new_file_mode for a new one.
 void GiveRights(int descriptor, const std::filesystem::path& path,
                 const std::optional<FileRights>& old, unsigned new_file_mode);
 // Whether path is a regular file of the running user's own (a stale one may be removed).

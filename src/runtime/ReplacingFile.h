@@ -1,8 +1,8 @@
 // A file that takes the place of another in one step. It is written under a temporary name
 // beside the file it replaces and put in place when committed: until then the old file stays as
 // it was, and a replacement that is never committed leaves nothing behind. The new file keeps the
-// old one's rights (and owner, where the system has them), and the old contents stay beside it
-// as the backup NAME.BAK.
+// old one's mode and access control list (and owner and group, where the system lets the player
+// give them), and the old contents stay beside it as the backup NAME.BAK.
 #pragma once
 
 #include <filesystem>

@@ -8,9 +8,11 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -112,6 +114,52 @@ TEST_F(ReplacingFileTest, TheNewFileKeepsTheOldOnesRightsAndOwner) {
     EXPECT_EQ(replaced.st_gid, kOtherUser);
   }
   EXPECT_EQ(StatusOf(folder.path / "LOTTONR.BAK").st_mode & 07777, 0600u);
+}
+
+// The access control list of the file at path, as the file system holds it; empty for none.
+std::string AccessAcl(const fs::path& path) {
+  std::string acl(4096, '\0');
+  const ssize_t size = ::getxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size());
+  acl.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+  return acl;
+}
+
+TEST_F(ReplacingFileTest, TheNewFileAndTheBackupKeepTheOldOnesAccessControlList) {
+  const fs::path file = folder.path / "LOTTONR.FIL";
+  WriteFile(file, "shared rows");
+  const std::string command = "setfacl -m u:4242:rw-,g::---,o::--- '" + file.string() + "'";
+  if (std::system((command + " 2>/dev/null").c_str()) != 0 || AccessAcl(file).empty()) {
+    GTEST_SKIP() << "setfacl cannot give the test's folder an access control list";
+  }
+  const std::string acl = AccessAcl(file);
+  const mode_t mode = StatusOf(file).st_mode & 07777;
+  Replace("LOTTONR.FIL", "new");
+  EXPECT_EQ(AccessAcl(file), acl) << "the named user keeps the rights, the group has none";
+  EXPECT_EQ(StatusOf(file).st_mode & 07777, mode);
+  EXPECT_EQ(AccessAcl(folder.path / "LOTTONR.BAK"), acl);
+}
+
+TEST_F(ReplacingFileTest, APlayerWhoMayNotGiveTheFileAwayKeepsItsGroupAndMode) {
+  if (::geteuid() != 0) GTEST_SKIP() << "the test gives the file to root";
+  constexpr gid_t kSharedGroup = 4242;
+  const fs::path file = folder.path / "LOTTONR.FIL";
+  WriteFile(file, "the family's rows");
+  ASSERT_EQ(::chown(file.c_str(), 0, kSharedGroup), 0);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                            fs::perms::group_write);
+  fs::permissions(folder.path, fs::perms::all);
+  EXPECT_TRUE(testing::HoldsForOrdinaryUser(
+      folder.path,
+      [&] {
+        Replace("LOTTONR.FIL", "new");
+        return true;
+      },
+      kSharedGroup));
+  const struct stat replaced = StatusOf(file);
+  EXPECT_EQ(ReadWholeFile(file), "new\r\n");
+  EXPECT_EQ(replaced.st_uid, kOtherUser) << "a player cannot keep root as the owner";
+  EXPECT_EQ(replaced.st_gid, kSharedGroup) << "but keeps a group the player is in";
+  EXPECT_EQ(replaced.st_mode & 07777, 0660u);
 }
 
 TEST_F(ReplacingFileTest, AFileThePlayerMayNotWriteIsNotReplaced) {

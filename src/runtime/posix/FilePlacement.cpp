@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <array>
@@ -16,6 +17,9 @@ namespace kavelorn::runtime {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Where a file system keeps a file's access control list.
+constexpr const char* kAccessAcl = "system.posix_acl_access";
 
 // Errors of a file system without hard links; the backup is then a copy.
 constexpr int kNoLinkErrors[] = {EPERM, EXDEV, EMLINK, ENOTSUP, ENOSYS};
@@ -99,20 +103,40 @@ void KeepBackup(const fs::path& target, const FileRights& old, const fs::path& b
   pending.Keep();
 }
 
+// The access control list of the file at path; empty when it has none or the file system keeps
+// none.
+std::string AccessAclOf(const fs::path& path) {
+  for (;;) {
+    const ssize_t size = ::lgetxattr(path.c_str(), kAccessAcl, nullptr, 0);
+    if (size <= 0) return {};
+    std::string acl(static_cast<std::size_t>(size), '\0');
+    const ssize_t got = ::lgetxattr(path.c_str(), kAccessAcl, acl.data(), acl.size());
+    if (got >= 0) return acl.substr(0, static_cast<std::size_t>(got));
+    if (errno != ERANGE) return {};  // grown meanwhile: asked again
+  }
+}
+
 }  // namespace
 
 std::optional<FileRights> RightsOf(const fs::path& path) {
   struct stat status {};
   if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
-  return FileRights{status.st_mode, status.st_uid, status.st_gid};
+  return FileRights{status.st_mode, status.st_uid, status.st_gid, AccessAclOf(path)};
 }
 
 void GiveRights(int descriptor, const fs::path& path, const std::optional<FileRights>& old,
                 unsigned new_file_mode) {
-  if (old && (old->owner != ::geteuid() || old->group != ::getegid())) {
-    [[maybe_unused]] const int ignored = ::fchown(descriptor, old->owner, old->group);
+  // Only root gives a file away; a player may still give it a group of the player's own.
+  if (old && (old->owner != ::geteuid() || old->group != ::getegid()) &&
+      ::fchown(descriptor, old->owner, old->group) != 0) {
+    [[maybe_unused]] const int ignored = ::fchown(descriptor, static_cast<uid_t>(-1), old->group);
   }
   if (::fchmod(descriptor, old ? old->mode & 07777 : static_cast<mode_t>(new_file_mode)) != 0) {
+    ThrowFileError(errno, path);
+  }
+  // After the mode, which would otherwise narrow the list's mask.
+  if (old && !old->access_acl.empty() &&
+      ::fsetxattr(descriptor, kAccessAcl, old->access_acl.data(), old->access_acl.size(), 0) != 0) {
     ThrowFileError(errno, path);
   }
 }
