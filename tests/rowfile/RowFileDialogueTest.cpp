@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "support/OrdinaryUser.h"
 #include "support/ProgramRun.h"
+#ifndef _WIN32
+#include "support/OrdinaryUser.h"
+#endif
 
 namespace kavelorn::rowfile {
 namespace {
@@ -130,10 +132,12 @@ TEST_F(RowFileDialogueTest, ADialogueThatEndsEarlyLeavesTheOldFileAsItWas) {
   EXPECT_EQ(TemporaryFiles(), 0);
 }
 
+#ifndef _WIN32
 // A row file that could not take the old one's place is refused as soon as the drive is
 // chosen: the run ends in the fatal report naming the cause, before any row is typed, and
-// leaves the folder as it was.
+// leaves the folder as it was. (On Windows the runtime's own tests hold these cases.)
 TEST_F(RowFileDialogueTest, AFileThatCouldNotBePutInPlaceIsRefusedRightAfterTheDrive) {
+  KAVELORN_NEEDS_POSIX_PROCESSES("it runs the dialogue as another user");
   const std::string old_file = " 0 \r\n 0 \r\n";
   const struct {
     const char* what;
@@ -172,6 +176,7 @@ TEST_F(RowFileDialogueTest, AFileThatCouldNotBePutInPlaceIsRefusedRightAfterTheD
     EXPECT_EQ(testing::NamesIn(place.path), before) << c.what << ": nothing left behind";
   }
 }
+#endif
 
 TEST_F(RowFileDialogueTest, CopiesInOneFolderEachCompleteTheirDialogue) {
   KAVELORN_NEEDS_POSIX_PROCESSES("it runs copies of kavelorn-headless through a POSIX shell");

@@ -7,37 +7,12 @@
 #include <string>
 
 #include "runtime/FileErrors.h"
+#include "runtime/windows/WindowsErrors.h"
 
 namespace kavelorn::runtime {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The C library's error number for a Windows error, as the run-time errors know them.
-int ErrnoOf(DWORD error) {
-  switch (error) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-      return ENOENT;
-    case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-    case ERROR_UNABLE_TO_REMOVE_REPLACED:
-    case ERROR_UNABLE_TO_MOVE_REPLACEMENT:
-    case ERROR_UNABLE_TO_MOVE_REPLACEMENT_2:
-      return EACCES;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-      return ENOSPC;
-    case ERROR_NOT_READY:
-      return ENXIO;
-    case ERROR_FILENAME_EXCED_RANGE:
-    case ERROR_INVALID_NAME:
-      return ENAMETOOLONG;
-    default:
-      return EIO;
-  }
-}
 
 // The folder, held by one replacement at a time through a mutex named after it: copies of the
 // program replacing the same file put their files in place in turn.
@@ -71,7 +46,7 @@ void RequireDeletable(const fs::path& path) {
   const HANDLE file =
       CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) ThrowFileError(ErrnoOf(GetLastError()), path);
+  if (file == INVALID_HANDLE_VALUE) ThrowFileError(ErrnoOfWindowsError(GetLastError()), path);
   CloseHandle(file);
 }
 
@@ -94,6 +69,9 @@ bool IsOwnRegularFile(const fs::path& path) {
 }
 
 void RequirePlaceable(const fs::path& target, const std::optional<fs::path>& backup) {
+  // Replacing is no single step here: another copy's replacement is waited for, lest the target
+  // be looked at between its steps.
+  const FolderLock lock(FolderOf(target));
   if (GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES) return;  // a new file
   const DWORD backup_attributes =
       backup ? GetFileAttributesW(backup->c_str()) : INVALID_FILE_ATTRIBUTES;
@@ -118,13 +96,13 @@ void PutInPlace(const fs::path& temporary, const fs::path& target,
     }
     if (!ReplaceFileW(target.c_str(), temporary.c_str(), backup->c_str(), REPLACEFILE_WRITE_THROUGH,
                       nullptr, nullptr)) {
-      ThrowFileError(ErrnoOf(GetLastError()), target);
+      ThrowFileError(ErrnoOfWindowsError(GetLastError()), target);
     }
     return;
   }
   if (!MoveFileExW(temporary.c_str(), target.c_str(),
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    ThrowFileError(ErrnoOf(GetLastError()), target);
+    ThrowFileError(ErrnoOfWindowsError(GetLastError()), target);
   }
 }
 
