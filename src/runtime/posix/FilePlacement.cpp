@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#ifndef __EMSCRIPTEN__
 #include <sys/xattr.h>
+#endif
 #include <unistd.h>
 
 #include <array>
@@ -18,8 +20,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#ifndef __EMSCRIPTEN__
 // Where a file system keeps a file's access control list.
 constexpr const char* kAccessAcl = "system.posix_acl_access";
+#endif
 
 // Errors of a file system without hard links; the backup is then a copy.
 constexpr int kNoLinkErrors[] = {EPERM, EXDEV, EMLINK, ENOTSUP, ENOSYS};
@@ -104,8 +108,12 @@ void KeepBackup(const fs::path& target, const FileRights& old, const fs::path& b
 }
 
 // The access control list of the file at path; empty when it has none or the file system keeps
-// none.
+// none (the browser's storage keeps none).
 std::string AccessAclOf(const fs::path& path) {
+#ifdef __EMSCRIPTEN__
+  static_cast<void>(path);
+  return {};
+#else
   for (;;) {
     const ssize_t size = ::lgetxattr(path.c_str(), kAccessAcl, nullptr, 0);
     if (size <= 0) return {};
@@ -114,6 +122,18 @@ std::string AccessAclOf(const fs::path& path) {
     if (got >= 0) return acl.substr(0, static_cast<std::size_t>(got));
     if (errno != ERANGE) return {};  // grown meanwhile: asked again
   }
+#endif
+}
+
+// Gives the open file the access control list; 0, or -1 with errno set.
+int SetAccessAcl(int descriptor, const std::string& acl) {
+#ifdef __EMSCRIPTEN__
+  static_cast<void>(descriptor);
+  static_cast<void>(acl);
+  return 0;
+#else
+  return ::fsetxattr(descriptor, kAccessAcl, acl.data(), acl.size(), 0);
+#endif
 }
 
 }  // namespace
@@ -135,8 +155,7 @@ void GiveRights(int descriptor, const fs::path& path, const std::optional<FileRi
     ThrowFileError(errno, path);
   }
   // After the mode, which would otherwise narrow the list's mask.
-  if (old && !old->access_acl.empty() &&
-      ::fsetxattr(descriptor, kAccessAcl, old->access_acl.data(), old->access_acl.size(), 0) != 0) {
+  if (old && !old->access_acl.empty() && SetAccessAcl(descriptor, old->access_acl) != 0) {
     ThrowFileError(errno, path);
   }
 }
