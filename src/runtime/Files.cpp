@@ -96,10 +96,12 @@ class OpenFile : public ByteSource {
   std::vector<char> buffer_;
 };
 
+unsigned NewFileMode() {
+  return static_cast<unsigned>(0666 & ~CurrentUmask());
+}
+
 Files::Files(const platform::Drives& drives, std::size_t read_buffer_bytes)
-    : drives_(drives),
-      read_buffer_bytes_(read_buffer_bytes),
-      new_file_mode_(static_cast<unsigned>(0666 & ~CurrentUmask())) {}
+    : drives_(drives), read_buffer_bytes_(read_buffer_bytes), new_file_mode_(NewFileMode()) {}
 
 Files::~Files() = default;
 

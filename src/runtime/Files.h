@@ -25,6 +25,9 @@ enum class FileMode {
 
 class OpenFile;
 
+// What a new file's permissions are: read and write for all, less the process's umask.
+[[nodiscard]] unsigned NewFileMode();
+
 class Files {
  public:
   static constexpr std::size_t kReadBufferBytes = 65536;
@@ -67,8 +70,7 @@ class Files {
 
   const platform::Drives& drives_;
   std::size_t read_buffer_bytes_;
-  // What a new file's permissions are: read and write for all, less the umask found at start.
-  unsigned new_file_mode_;
+  unsigned new_file_mode_;  // NewFileMode() at the start
   std::map<int, std::unique_ptr<OpenFile>> open_;
 };
 

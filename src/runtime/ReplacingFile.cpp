@@ -85,15 +85,17 @@ std::pair<Descriptor, fs::path> CreateUnique(const fs::path& folder, const std::
   return {std::move(file), std::move(path)};
 }
 
-ReplacingFile::ReplacingFile(const fs::path& named, unsigned new_file_mode)
+ReplacingFile::ReplacingFile(const fs::path& named, unsigned new_file_mode, Backup backup)
     : target_(ResolveReplaceTarget(named)),
-      backup_(BackupOf(named, target_)),
+      backup_(backup == Backup::kKept ? BackupBeside(target_, BackupOf(named, target_))
+                                      : std::nullopt),
       maker_(ThisProcess()) {
-  RequirePlaceable(target_, BackupBeside(target_, backup_));
+  RequirePlaceable(target_, backup_);
   const fs::path folder = FolderOf(target_);
-  RemoveStaleFiles(folder,
-                   {platform::Utf8Of(target_.filename()), platform::Utf8Of(backup_.filename())},
-                   maker_.boot_id);
+  RemoveStaleFiles(
+      folder,
+      {platform::Utf8Of(target_.filename()), platform::Utf8Of(BackupOf(named, target_).filename())},
+      maker_.boot_id);
   auto [file, path] =
       CreateUnique(folder, TemporaryPrefix(platform::Utf8Of(target_.filename()), maker_));
   file_ = std::move(file);
@@ -106,8 +108,8 @@ ReplacingFile::~ReplacingFile() = default;
 void ReplacingFile::Commit() {
   if (OsSync(file_.get()) != 0) ThrowFileError(errno, {});
   if (const int error = file_.Close()) ThrowFileError(error, temporary_->path());
-  PutInPlace(temporary_->path(), target_, BackupBeside(target_, backup_),
-             TemporaryPrefix(platform::Utf8Of(backup_.filename()), maker_));
+  PutInPlace(temporary_->path(), target_, backup_,
+             TemporaryPrefix(platform::Utf8Of((backup_ ? *backup_ : target_).filename()), maker_));
   temporary_->Keep();
 }
 

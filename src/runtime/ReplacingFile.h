@@ -19,12 +19,16 @@ namespace kavelorn::runtime {
 // not be put in place (FilePlacement.h), before anything is written.
 void CheckReplacement(const std::filesystem::path& named);
 
+// Whether the replaced file's contents stay beside the new one as NAME.BAK.
+enum class Backup { kKept, kNone };
+
 class ReplacingFile {
  public:
   // Prepares to replace the file at named, or the file its links lead to (ReplaceTarget.h); a
   // file that is new gets new_file_mode. What CheckReplacement refuses is refused here. Stale
   // temporary files of earlier runs beside it, the player's own, are removed first.
-  ReplacingFile(const std::filesystem::path& named, unsigned new_file_mode);
+  ReplacingFile(const std::filesystem::path& named, unsigned new_file_mode,
+                Backup backup = Backup::kKept);
   ~ReplacingFile();
   ReplacingFile(const ReplacingFile&) = delete;
   ReplacingFile& operator=(const ReplacingFile&) = delete;
@@ -37,7 +41,7 @@ class ReplacingFile {
 
  private:
   std::filesystem::path target_;
-  std::filesystem::path backup_;
+  std::optional<std::filesystem::path> backup_;
   TemporaryFileMaker maker_;
   std::optional<PendingPath> temporary_;  // the new file's name until it is in place
   Descriptor file_;                       // closed before its name is removed
