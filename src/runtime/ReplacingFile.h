@@ -2,7 +2,7 @@
 // beside the file it replaces and put in place when committed: until then the old file stays as
 // it was, and a replacement that is never committed leaves nothing behind. The new file keeps the
 // old one's mode and access control list (and owner and group, where the system lets the player
-// give them), and the old contents stay beside it as the backup NAME.BAK.
+// give them), and the old contents stay beside it as the backup NAME.BAK unless none is kept.
 #pragma once
 
 #include <filesystem>
@@ -41,7 +41,7 @@ class ReplacingFile {
 
  private:
   std::filesystem::path target_;
-  std::optional<std::filesystem::path> backup_;
+  std::optional<std::filesystem::path> backup_;  // none when no backup is kept
   TemporaryFileMaker maker_;
   std::optional<PendingPath> temporary_;  // the new file's name until it is in place
   Descriptor file_;                       // closed before its name is removed
