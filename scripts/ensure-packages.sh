@@ -10,13 +10,14 @@ needed=(cmake make g++ pkg-config libncurses-dev libsdl2-dev libgtest-dev libvte
 # The tests also need the window's X server and tools, the desktop's checkers, debhelper to make
 # the Debian packages, and for the Windows build mingw-w64's posix compilers, wine to run it,
 # nsis and zip for its packages; for the web page emscripten, rsvg-convert for its icons, node
-# to run its tests, Chromium and a DevTools client to drive it.
+# to run its tests, Chromium and a DevTools client to drive it; setfacl (acl) to give a row file
+# an access control list.
 if [ "${1:-}" = "--tests" ]; then
   needed+=(clang clang-format libclang-rt-14-dev procps python3 file man-db dpkg-dev debhelper
     lintian
     xvfb xdotool x11-xkb-utils python3-xlib desktop-file-utils appstream
     g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis zip
-    emscripten librsvg2-bin nodejs chromium python3-websocket)
+    emscripten librsvg2-bin nodejs chromium python3-websocket acl)
 fi
 
 missing=()

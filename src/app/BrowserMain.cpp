@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "app/Kavelorn.h"
-#include "app/RowFileCheck.h"
+#include "app/RowFileUpload.h"
 #include "app/RunToTheEnd.h"
 #include "platform/browser/BrowserMachine.h"
 #include "platform/browser/PageCalls.h"
@@ -20,11 +20,11 @@ namespace {
 using namespace kavelorn;
 
 // Where the page keeps things: the drives folder in the browser's storage, the program's own
-// files, and an uploaded row file until it is judged.
+// files, and the file the player uploads until it is taken.
 constexpr const char* kDrivesFolder = "/kavelorn";
 constexpr const char* kProgramFolder = "/program";
 constexpr const char* kGlyphFile = "/program/vga-glyphs.bin";
-constexpr const char* kUploadFolder = "/upload";
+constexpr const char* kUploadFile = "/upload/LOTTONR.FIL";
 
 std::optional<platform::vga::GlyphTable> ReadGlyphs() {
   std::ifstream in(kGlyphFile, std::ios::binary);
@@ -46,8 +46,11 @@ int main() {
     kavelorn_page_ended("fatal error");
     return 1;
   }
-  platform::browser::BrowserMachine page(platform::Drives::AllIn(kDrivesFolder), *glyphs,
-                                         kUploadFolder, app::RowFileProblem);
+  const platform::Drives drives = platform::Drives::AllIn(kDrivesFolder);
+  platform::browser::BrowserMachine page(drives, *glyphs, kUploadFile, [&](std::string_view bytes) {
+    const app::UploadAnswer answer = app::TakeUploadedRowFile(drives, bytes);
+    return std::pair{answer.message, answer.taken};
+  });
   app::RunEnd end;
   {
     app::Kavelorn program(page.machine(), {kProgramFolder});

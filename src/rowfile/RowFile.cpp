@@ -1,10 +1,21 @@
 #include "rowfile/RowFile.h"
 
 namespace kavelorn::rowfile {
+namespace {
+
+// The file in the root of the drive.
+std::string RowFilePath(char drive) {
+  return std::string(1, drive) + ":\\" + std::string(kRowFileName);
+}
+
+}  // namespace
+
+void CheckRowFilePlace(const runtime::Files& files, char drive) {
+  files.CheckReplacement(RowFilePath(drive));
+}
 
 RowFileWriter::RowFileWriter(runtime::Files& files, char drive) : files_(files) {
-  files_.Open(kRowFileNumber, std::string(1, drive) + ":\\" + std::string(kRowFileName),
-              runtime::FileMode::kReplace);
+  files_.Open(kRowFileNumber, RowFilePath(drive), runtime::FileMode::kReplace);
 }
 
 void RowFileWriter::WriteCount(std::int16_t count) {

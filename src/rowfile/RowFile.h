@@ -23,6 +23,10 @@ inline constexpr std::size_t kRowNumbers = 7;
 // A stored row: its seven numbers as read from the file.
 using LottoRow = std::array<std::int16_t, kRowNumbers>;
 
+// Refuses, as the run-time error of its cause, a row file on the drive given that could not be
+// put in place once written, before anything is written.
+void CheckRowFilePlace(const runtime::Files& files, char drive);
+
 // The row file as the creation dialogue writes it, line by line as each entry is confirmed. The
 // new file takes the place of an old one only when it is closed: a dialogue that ends early
 // leaves the old file as it was.

@@ -41,6 +41,8 @@ constexpr std::array<RefusalTone, 3> kRefusalTones = {{{524, 4}, {640, 6}, {756,
 void RowFileDialogue::CreateRowFile() {
   sound_.Play(kOpeningTune);
   const char drive = AskDrive();
+  // A file that could not take the old one's place is refused now, not after every row is typed.
+  CheckRowFilePlace(files_, drive);
   AskOnQuestionLine("Hur många rader skall ingå i filen :"_cp437);
   const std::int16_t rows = AskCount(kRowCountColumn);
   RowFileWriter writer(files_, drive);

@@ -24,21 +24,32 @@ struct FileRights {
   mode_t mode = 0;
   uid_t owner = 0;
   gid_t group = 0;
+  std::string access_acl;  // the access control list as the file system holds it; empty for none
 #endif
 };
 
 // The rights of the file at path, none when there is none.
 [[nodiscard]] std::optional<FileRights> RightsOf(const std::filesystem::path& path);
-// The new file gets the rights of the one it replaces, or new_file_mode for a new one.
+// The new file gets the rights of the one it replaces (its mode and access control list, and its
+// owner and group where the system lets the player give them), or new_file_mode for a new one.
 void GiveRights(int descriptor, const std::filesystem::path& path,
                 const std::optional<FileRights>& old, unsigned new_file_mode);
 // Whether path is a regular file of the running user's own (a stale one may be removed).
 [[nodiscard]] bool IsOwnRegularFile(const std::filesystem::path& path);
-// Puts the written temporary file in the target's place in one step. An old target becomes the
-// backup first (a backup that is a link or a special file is replaced, never written through),
-// so that the target exists at every moment; backup_prefix names a temporary file for it.
+// Refuses, as the run-time error of its cause, a replacement of target that could not be put in
+// place, before anything is written: a folder the player may not write to, a backup that is a
+// folder (Path/File access error), a target or backup that may not be renamed over (another
+// user's in a sticky folder) or is held open by another program without sharing (Permission
+// denied).
+void RequirePlaceable(const std::filesystem::path& target,
+                      const std::optional<std::filesystem::path>& backup);
+// Puts the written temporary file in the target's place in one step. The target found there
+// then, when there is one, becomes the backup first (a backup that is a link or a special file
+// is replaced, never written through), so that the target exists at every moment;
+// backup_prefix names a temporary file for it. Copies of the program put their files in place
+// one at a time.
 void PutInPlace(const std::filesystem::path& temporary, const std::filesystem::path& target,
-                const std::optional<FileRights>& old, const std::filesystem::path& backup,
+                const std::optional<std::filesystem::path>& backup,
                 const std::string& backup_prefix);
 
 // The folder a file is in: "." for a name without one.

@@ -96,10 +96,12 @@ class OpenFile : public ByteSource {
   std::vector<char> buffer_;
 };
 
+unsigned NewFileMode() {
+  return static_cast<unsigned>(0666 & ~CurrentUmask());
+}
+
 Files::Files(const platform::Drives& drives, std::size_t read_buffer_bytes)
-    : drives_(drives),
-      read_buffer_bytes_(read_buffer_bytes),
-      new_file_mode_(static_cast<unsigned>(0666 & ~CurrentUmask())) {}
+    : drives_(drives), read_buffer_bytes_(read_buffer_bytes), new_file_mode_(NewFileMode()) {}
 
 Files::~Files() = default;
 
@@ -129,6 +131,10 @@ void Files::Open(int number, std::string_view name, FileMode mode) {
     throw RuntimeError(ErrorCode::kPathFileAccessError);
   }
   open_.emplace(number, std::make_unique<OpenFile>(std::move(file), mode, read_buffer_bytes_));
+}
+
+void Files::CheckReplacement(std::string_view name) const {
+  runtime::CheckReplacement(ResolveDosPath(drives_, name));
 }
 
 void Files::Close(int number) {

@@ -25,6 +25,9 @@ enum class FileMode {
 
 class OpenFile;
 
+// What a new file's permissions are: read and write for all, less the process's umask.
+[[nodiscard]] unsigned NewFileMode();
+
 class Files {
  public:
   static constexpr std::size_t kReadBufferBytes = 65536;
@@ -38,6 +41,9 @@ class Files {
   // Numbers 1 to 255. A number in use is File already open; a missing file to read is File
   // not found; other failures are the matching run-time error.
   void Open(int number, std::string_view name, FileMode mode);
+  // Refuses, as the run-time error of its cause, a replacement of the file named that could not
+  // be put in place when it is closed (ReplacingFile.h), before anything is written.
+  void CheckReplacement(std::string_view name) const;
   // A replacing file is put in place here.
   void Close(int number);
   void CloseAll();
@@ -64,8 +70,7 @@ class Files {
 
   const platform::Drives& drives_;
   std::size_t read_buffer_bytes_;
-  // What a new file's permissions are: read and write for all, less the umask found at start.
-  unsigned new_file_mode_;
+  unsigned new_file_mode_;  // NewFileMode() at the start
   std::map<int, std::unique_ptr<OpenFile>> open_;
 };
 

@@ -8,6 +8,8 @@
 #include <share.h>
 #include <sys/stat.h>
 #include <windows.h>
+
+#include "runtime/windows/WindowsErrors.h"
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -36,20 +38,7 @@ inline int OsOpen(const std::filesystem::path& path, OsOpenMode mode, int permis
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-      switch (GetLastError()) {
-        case ERROR_FILE_EXISTS:
-          errno = EEXIST;
-          break;
-        case ERROR_FILE_NOT_FOUND:
-        case ERROR_PATH_NOT_FOUND:
-          errno = ENOENT;
-          break;
-        case ERROR_DISK_FULL:
-          errno = ENOSPC;
-          break;
-        default:
-          errno = EACCES;
-      }
+      errno = ErrnoOfWindowsError(GetLastError());
       return -1;
     }
     const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_BINARY);
@@ -82,7 +71,14 @@ inline long long OsRead(int descriptor, char* into, std::size_t count) {
 
 inline long long OsWrite(int descriptor, const char* bytes, std::size_t count) {
 #ifdef _WIN32
-  return ::_write(descriptor, bytes, static_cast<unsigned>(count > 1u << 30 ? 1u << 30 : count));
+  // Straight to the file's handle: the C run-time's write leaves a full disk a vague error.
+  DWORD written = 0;
+  if (!WriteFile(reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor)), bytes,
+                 static_cast<DWORD>(count > 1u << 30 ? 1u << 30 : count), &written, nullptr)) {
+    errno = ErrnoOfWindowsError(GetLastError());
+    return -1;
+  }
+  return written;
 #else
   return ::write(descriptor, bytes, count);
 #endif
@@ -99,7 +95,9 @@ inline int OsClose(int descriptor) {
 // Writes the file's contents out to the disk.
 inline int OsSync(int descriptor) {
 #ifdef _WIN32
-  return ::_commit(descriptor);
+  if (FlushFileBuffers(reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor)))) return 0;
+  errno = ErrnoOfWindowsError(GetLastError());
+  return -1;
 #else
   return ::fsync(descriptor);
 #endif

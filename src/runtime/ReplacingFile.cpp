@@ -44,7 +44,22 @@ void RemoveStaleFiles(const fs::path& folder, const std::vector<std::string>& na
   }
 }
 
+// The backup of the file named, beside the file it leads to: NAME.BAK.
+fs::path BackupOf(const fs::path& named, const fs::path& target) {
+  return FolderOf(target) / platform::PathFromUtf8(platform::Utf8Of(named.stem()) + ".BAK");
+}
+
+// A target named NAME.BAK is its own backup: it is replaced without one.
+std::optional<fs::path> BackupBeside(const fs::path& target, const fs::path& backup) {
+  return backup != target ? std::optional<fs::path>(backup) : std::nullopt;
+}
+
 }  // namespace
+
+void CheckReplacement(const fs::path& named) {
+  const fs::path target = ResolveReplaceTarget(named);
+  RequirePlaceable(target, BackupBeside(target, BackupOf(named, target)));
+}
 
 fs::path FolderOf(const fs::path& path) {
   return path.has_parent_path() ? path.parent_path() : fs::path(".");
@@ -70,20 +85,22 @@ std::pair<Descriptor, fs::path> CreateUnique(const fs::path& folder, const std::
   return {std::move(file), std::move(path)};
 }
 
-ReplacingFile::ReplacingFile(const fs::path& named, unsigned new_file_mode)
+ReplacingFile::ReplacingFile(const fs::path& named, unsigned new_file_mode, Backup backup)
     : target_(ResolveReplaceTarget(named)),
-      backup_(FolderOf(target_) / platform::PathFromUtf8(platform::Utf8Of(named.stem()) + ".BAK")),
-      maker_(ThisProcess()),
-      old_(RightsOf(target_)) {
+      backup_(backup == Backup::kKept ? BackupBeside(target_, BackupOf(named, target_))
+                                      : std::nullopt),
+      maker_(ThisProcess()) {
+  RequirePlaceable(target_, backup_);
   const fs::path folder = FolderOf(target_);
-  RemoveStaleFiles(folder,
-                   {platform::Utf8Of(target_.filename()), platform::Utf8Of(backup_.filename())},
-                   maker_.boot_id);
+  RemoveStaleFiles(
+      folder,
+      {platform::Utf8Of(target_.filename()), platform::Utf8Of(BackupOf(named, target_).filename())},
+      maker_.boot_id);
   auto [file, path] =
       CreateUnique(folder, TemporaryPrefix(platform::Utf8Of(target_.filename()), maker_));
   file_ = std::move(file);
   temporary_.emplace(std::move(path));
-  GiveRights(file_.get(), temporary_->path(), old_, new_file_mode);
+  GiveRights(file_.get(), temporary_->path(), RightsOf(target_), new_file_mode);
 }
 
 ReplacingFile::~ReplacingFile() = default;
@@ -91,8 +108,8 @@ ReplacingFile::~ReplacingFile() = default;
 void ReplacingFile::Commit() {
   if (OsSync(file_.get()) != 0) ThrowFileError(errno, {});
   if (const int error = file_.Close()) ThrowFileError(error, temporary_->path());
-  PutInPlace(temporary_->path(), target_, backup_ != target_ ? old_ : std::nullopt, backup_,
-             TemporaryPrefix(platform::Utf8Of(backup_.filename()), maker_));
+  PutInPlace(temporary_->path(), target_, backup_,
+             TemporaryPrefix(platform::Utf8Of((backup_ ? *backup_ : target_).filename()), maker_));
   temporary_->Keep();
 }
 

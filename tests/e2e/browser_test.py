@@ -178,7 +178,7 @@ def upload(case):
     case.check(case.download("LOTTONR.FIL") == FORTY_ROWS, "the row file is the one uploaded")
     case.check(case.download("LOTTONR.BAK") == first, "the one before it is the backup")
     for bad, why in [(b" 3 \r\n01,02,03,04,05,06,07 \r\n 0 \r\n", "Input past end of file"),
-                     (b"", "tom")]:
+                     (b"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", "Rad 2"), (b"", "tom")]:
         answer = case.upload("bad.fil", bad)
         case.check(answer and not answer["taken"] and why in answer["text"],
                    f"a bad file is refused with a message: {answer}")

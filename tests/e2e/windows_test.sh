@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows build under wine: its unit and headless tests; the corpus, whose output and row
-# files must be byte for byte those of the Linux build; kavelorn.exe in a console; and the
-# installer installed, run and uninstalled silently, for the player alone.
+# files must be byte for byte those of the Linux build; copies in one folder and a full disk;
+# kavelorn.exe in a console; and the installer installed, run and uninstalled silently, for the
+# player alone.
 #   windows_test.sh LINUX-BUILD WINDOWS-BUILD SETUP.EXE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -25,6 +26,10 @@ wine wineboot -i </dev/null >/dev/null 2>&1
   fail "the unit tests under wine"
 "$here/../corpus/compare.sh" "wine $windows/kavelorn-headless.exe" "Z:$windows" ||
   fail "the corpus under wine"
+"$here/copies_test.sh" "wine $windows/kavelorn-headless.exe" "Z:$windows" ||
+  fail "copies in one folder under wine"
+"$here/full_disk_test.sh" "$windows/kavelorn-headless.exe" wine || [ $? -eq 77 ] ||
+  fail "a full disk under wine"
 "$here/wine_console_test.sh" "$windows/kavelorn.exe" "$linux/kavelorn-headless" "$linux" ||
   fail "kavelorn.exe in a console"
 

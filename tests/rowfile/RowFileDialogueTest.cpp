@@ -2,10 +2,16 @@
 // leaves, byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/ProgramRun.h"
+#ifndef _WIN32
+#include "support/OrdinaryUser.h"
+#endif
 
 namespace kavelorn::rowfile {
 namespace {
@@ -123,6 +129,87 @@ TEST_F(RowFileDialogueTest, ADialogueThatEndsEarlyLeavesTheOldFileAsItWas) {
   testing::WriteFile(folder.path / "LOTTONR.FIL", " 1 \r\n01,02,03,04,05,06,07 \r\n 0 \r\n");
   Run(std::string(kStart) + "2<Enter>03 08 11 15 23 34 35<Enter>j");
   EXPECT_EQ(RowFile(), " 1 \r\n01,02,03,04,05,06,07 \r\n 0 \r\n");
+  EXPECT_EQ(TemporaryFiles(), 0);
+}
+
+#ifndef _WIN32
+// A row file that could not take the old one's place is refused as soon as the drive is
+// chosen: the run ends in the fatal report naming the cause, before any row is typed, and
+// leaves the folder as it was. (On Windows the runtime's own tests hold these cases.)
+TEST_F(RowFileDialogueTest, AFileThatCouldNotBePutInPlaceIsRefusedRightAfterTheDrive) {
+  KAVELORN_NEEDS_POSIX_PROCESSES("it runs the dialogue as another user");
+  const std::string old_file = " 0 \r\n 0 \r\n";
+  const struct {
+    const char* what;
+    void (*arrange)(const std::filesystem::path& at);
+    const char* report;
+  } cases[] = {
+      {"a folder named as the backup",
+       [](const std::filesystem::path& at) {
+         std::filesystem::create_directory(at / "LOTTONR.BAK");
+         std::filesystem::permissions(at, std::filesystem::perms::all);
+         std::filesystem::permissions(at / "LOTTONR.FIL", std::filesystem::perms::all);
+       },
+       "Path/File access error in module KAVELORN"},
+      {"another user's file in a shared sticky folder",
+       [](const std::filesystem::path& at) {
+         std::filesystem::permissions(
+             at, std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+         std::filesystem::permissions(at / "LOTTONR.FIL", std::filesystem::perms::all);
+         ASSERT_EQ(::chown((at / "LOTTONR.FIL").c_str(), testing::kNobody + 1, 0), 0);
+       },
+       "Permission denied in module KAVELORN"},
+  };
+  for (const auto& c : cases) {
+    const testing::TemporaryFolder place;
+    testing::WriteFile(place.path / "LOTTONR.FIL", old_file);
+    c.arrange(place.path);
+    const auto before = testing::NamesIn(place.path);
+    const bool refused = testing::HoldsForOrdinaryUser(place.path, [&] {
+      const auto run =
+          testing::RunProgram(place.path, "1c<snap>2<Enter>03 08 11 15 23 34 35<Enter>j");
+      return run.out.find(c.report) != std::string::npos &&
+             run.out.find("Hur många rader") == std::string::npos;
+    });
+    EXPECT_TRUE(refused) << c.what;
+    EXPECT_EQ(testing::ReadWholeFile(place.path / "LOTTONR.FIL"), old_file) << c.what;
+    EXPECT_EQ(testing::NamesIn(place.path), before) << c.what << ": nothing left behind";
+  }
+}
+#endif
+
+TEST_F(RowFileDialogueTest, CopiesInOneFolderEachCompleteTheirDialogue) {
+  KAVELORN_NEEDS_POSIX_PROCESSES("it runs copies of kavelorn-headless through a POSIX shell");
+  constexpr int kCopies = 16;
+  constexpr int kRows = 400;  // long enough for the copies' dialogues to overlap
+  std::string command = "cd '" + folder.path.string() + "' || exit 1;";
+  std::vector<std::string> files;
+  for (int copy = 0; copy < kCopies; ++copy) {
+    const std::string joker = std::to_string(1000000 + copy);
+    std::string script = std::string(kStart) + std::to_string(kRows) + "<Enter>";
+    for (int row = 0; row < kRows; ++row) script += "03 08 11 15 23 34 35<Enter>j";
+    script += "1<Enter>" + joker + "j5";
+    testing::WriteFile(folder.path / ("keys" + std::to_string(copy)), script);
+    std::string file = " " + std::to_string(kRows) + " \r\n";
+    for (int row = 0; row < kRows; ++row) file += "03,08,11,15,23,34,35 \r\n";
+    files.push_back(file + " 1 \r\n" + joker + "\r\n");
+    command += " { '" KAVELORN_HEADLESS "' --library-dir '" KAVELORN_LIBRARY_DIR "' keys" +
+               std::to_string(copy) + " > out" + std::to_string(copy) + " 2>&1; echo $? > status" +
+               std::to_string(copy) + "; } &";
+  }
+  ASSERT_EQ(std::system((command + " wait").c_str()), 0);
+  for (int copy = 0; copy < kCopies; ++copy) {
+    const std::string out = testing::ReadWholeFile(folder.path / ("out" + std::to_string(copy)));
+    EXPECT_EQ(testing::ReadWholeFile(folder.path / ("status" + std::to_string(copy))), "0\n");
+    EXPECT_NE(out.find(" program ended\n"), std::string::npos)
+        << copy << ": " << out.substr(0, 200);
+  }
+  const auto written = [&](const std::string& bytes) {
+    return std::find(files.begin(), files.end(), bytes) != files.end();
+  };
+  EXPECT_TRUE(written(RowFile()));
+  EXPECT_TRUE(written(testing::ReadWholeFile(folder.path / "LOTTONR.BAK")));
+  EXPECT_NE(testing::ReadWholeFile(folder.path / "LOTTONR.BAK"), RowFile());
   EXPECT_EQ(TemporaryFiles(), 0);
 }
 

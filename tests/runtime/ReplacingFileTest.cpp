@@ -4,13 +4,17 @@
 // temporary files of runs that died.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -28,21 +32,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ReadWholeFile;
+constexpr auto Names = testing::NamesIn;
 using testing::TemporaryFolder;
 using testing::WriteFile;
 constexpr auto ErrorOf = testing::RuntimeErrorOf;
 // A user that is neither the test's nor the folder's.
 constexpr uid_t kOtherUser = testing::kNobody;
-
-// What a folder holds: its file names, sorted.
-std::vector<std::string> Names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 struct stat StatusOf(const fs::path& path) {
   struct stat status {};
@@ -119,6 +114,52 @@ TEST_F(ReplacingFileTest, TheNewFileKeepsTheOldOnesRightsAndOwner) {
     EXPECT_EQ(replaced.st_gid, kOtherUser);
   }
   EXPECT_EQ(StatusOf(folder.path / "LOTTONR.BAK").st_mode & 07777, 0600u);
+}
+
+// The access control list of the file at path, as the file system holds it; empty for none.
+std::string AccessAcl(const fs::path& path) {
+  std::string acl(4096, '\0');
+  const ssize_t size = ::getxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size());
+  acl.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+  return acl;
+}
+
+TEST_F(ReplacingFileTest, TheNewFileAndTheBackupKeepTheOldOnesAccessControlList) {
+  const fs::path file = folder.path / "LOTTONR.FIL";
+  WriteFile(file, "shared rows");
+  const std::string command = "setfacl -m u:4242:rw-,g::---,o::--- '" + file.string() + "'";
+  if (std::system((command + " 2>/dev/null").c_str()) != 0 || AccessAcl(file).empty()) {
+    GTEST_SKIP() << "setfacl cannot give the test's folder an access control list";
+  }
+  const std::string acl = AccessAcl(file);
+  const mode_t mode = StatusOf(file).st_mode & 07777;
+  Replace("LOTTONR.FIL", "new");
+  EXPECT_EQ(AccessAcl(file), acl) << "the named user keeps the rights, the group has none";
+  EXPECT_EQ(StatusOf(file).st_mode & 07777, mode);
+  EXPECT_EQ(AccessAcl(folder.path / "LOTTONR.BAK"), acl);
+}
+
+TEST_F(ReplacingFileTest, APlayerWhoMayNotGiveTheFileAwayKeepsItsGroupAndMode) {
+  if (::geteuid() != 0) GTEST_SKIP() << "the test gives the file to root";
+  constexpr gid_t kSharedGroup = 4242;
+  const fs::path file = folder.path / "LOTTONR.FIL";
+  WriteFile(file, "the family's rows");
+  ASSERT_EQ(::chown(file.c_str(), 0, kSharedGroup), 0);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                            fs::perms::group_write);
+  fs::permissions(folder.path, fs::perms::all);
+  EXPECT_TRUE(testing::HoldsForOrdinaryUser(
+      folder.path,
+      [&] {
+        Replace("LOTTONR.FIL", "new");
+        return true;
+      },
+      kSharedGroup));
+  const struct stat replaced = StatusOf(file);
+  EXPECT_EQ(ReadWholeFile(file), "new\r\n");
+  EXPECT_EQ(replaced.st_uid, kOtherUser) << "a player cannot keep root as the owner";
+  EXPECT_EQ(replaced.st_gid, kSharedGroup) << "but keeps a group the player is in";
+  EXPECT_EQ(replaced.st_mode & 07777, 0660u);
 }
 
 TEST_F(ReplacingFileTest, AFileThePlayerMayNotWriteIsNotReplaced) {
@@ -206,6 +247,24 @@ TEST(ReplaceTarget, LinksAreFollowedByTheProtectedSymlinksRule) {
   }
 }
 
+TEST(ReplaceTarget, ASharedFolderLetsOnlyTheOwnersAndRootRenameOverAFile) {
+  constexpr mode_t kSticky = S_IFDIR | S_ISVTX | 0777;
+  const struct {
+    NameOwnership ownership;
+    bool renamed;
+  } cases[] = {
+      {{2000, 0, S_IFDIR | 0777, 1000}, true},  // not sticky
+      {{1000, 0, kSticky, 1000}, true},         // the renamer's own file
+      {{2000, 1000, kSticky, 1000}, true},      // the renamer's own folder
+      {{2000, 0, kSticky, 0}, true},            // root
+      {{2000, 0, kSticky, 1000}, false},        // another user's file
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MayRenameOver(c.ownership), c.renamed)
+        << c.ownership.file_owner << " " << c.ownership.folder_owner << " " << c.ownership.renamer;
+  }
+}
+
 TEST_F(ReplacingFileTest, ABackupThatIsALinkOrASpecialFileIsReplacedNotWrittenThrough) {
   WriteFile(folder.path / "elsewhere.txt", "not a backup");
   for (const bool fifo : {false, true}) {
@@ -221,6 +280,16 @@ TEST_F(ReplacingFileTest, ABackupThatIsALinkOrASpecialFileIsReplacedNotWrittenTh
     EXPECT_EQ(ReadWholeFile(folder.path / "LOTTONR.BAK"), fifo ? "second" : "first");
   }
   EXPECT_EQ(ReadWholeFile(folder.path / "elsewhere.txt"), "not a backup");
+}
+
+TEST_F(ReplacingFileTest, ABackupThatIsAlreadyALinkOfTheFileLeavesNothingBeside) {
+  WriteFile(folder.path / "LOTTONR.FIL", "old");
+  fs::create_hard_link(folder.path / "LOTTONR.FIL", folder.path / "LOTTONR.BAK");
+  Replace("LOTTONR.FIL", "new");
+  EXPECT_EQ(Names(folder.path), (std::vector<std::string>{"LOTTONR.BAK", "LOTTONR.FIL"}));
+  EXPECT_EQ(ReadWholeFile(folder.path / "LOTTONR.FIL"), "new\r\n");
+  EXPECT_EQ(ReadWholeFile(folder.path / "LOTTONR.BAK"), "old");
+  EXPECT_EQ(StatusOf(folder.path / "LOTTONR.BAK").st_nlink, 1u);
 }
 
 // A process that runs until the object goes: a writer that is still at work.
@@ -278,6 +347,45 @@ TEST_F(ReplacingFileTest, StaleTemporaryFilesOfThePlayersAreRemovedWhenWritingSt
     const bool stays = std::find(kept.begin(), kept.end(), file) != kept.end();
     EXPECT_EQ(fs::exists(folder.path / file), stays) << file;
   }
+}
+
+// Clock ticks since the boot, now.
+unsigned long long TicksSinceBoot() {
+  double seconds = 0;
+  std::ifstream("/proc/uptime") >> seconds;
+  return static_cast<unsigned long long>(seconds * static_cast<double>(::sysconf(_SC_CLK_TCK)));
+}
+
+TEST(ProcessIdentity, AProcesssStartTimeIsWhenItStartedAndStaysWhileItRuns) {
+  const unsigned long long before = TicksSinceBoot();
+  int grow[2], grown[2];
+  ASSERT_EQ(::pipe(grow), 0);
+  ASSERT_EQ(::pipe(grown), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // On its word the child takes much more memory, as a running program does.
+    char byte;
+    ::close(grow[1]);
+    if (::read(grow[0], &byte, 1) != 1) ::_exit(1);
+    void* memory = ::mmap(nullptr, 256 << 20, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (::write(grown[1], &byte, 1) != 1 || memory == MAP_FAILED) ::_exit(1);
+    while (::read(grow[0], &byte, 1) > 0) {
+    }
+    ::_exit(0);
+  }
+  ASSERT_GT(child, 0);
+  const auto started = ProcessStartTime(child);
+  char byte = 'x';
+  ASSERT_EQ(::write(grow[1], &byte, 1), 1);
+  ASSERT_EQ(::read(grown[0], &byte, 1), 1);
+  const auto later = ProcessStartTime(child);
+  ::close(grow[1]);
+  ::waitpid(child, nullptr, 0);
+  ASSERT_TRUE(started.has_value());
+  EXPECT_GE(*started + 1, before) << "started after the test looked at the clock";
+  EXPECT_LE(*started, TicksSinceBoot() + 1);
+  EXPECT_EQ(later, started) << "the same process, however its memory changed";
+  EXPECT_EQ(ProcessStartTime(child), std::nullopt) << "ended and reaped";
 }
 
 TEST(TemporaryNames, TheNameTellsItsMakerAndWhetherItIsStale) {

@@ -58,5 +58,53 @@ TEST_F(WindowsReplaceTest, AFolderOrAReadOnlyFileIsRefused) {
             ErrorCode::kPermissionDenied);
 }
 
+// Another program's handle on the file, opened without sharing, as a program that locks it.
+class HeldFile {
+ public:
+  explicit HeldFile(const std::filesystem::path& path)
+      : handle_(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+  ~HeldFile() {
+    if (held()) CloseHandle(handle_);
+  }
+  HeldFile(const HeldFile&) = delete;
+  HeldFile& operator=(const HeldFile&) = delete;
+  bool held() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+ private:
+  HANDLE handle_;
+};
+
+TEST_F(WindowsReplaceTest, AFileHeldByAnotherProgramIsRefusedAndTheBackupStays) {
+  Write("LOTTONR.FIL", "first");
+  Write("LOTTONR.FIL", "second");
+  {
+    const HeldFile held(folder.path / "LOTTONR.FIL");
+    ASSERT_TRUE(held.held());
+    EXPECT_EQ(testing::RuntimeErrorOf([&] { files.CheckReplacement("LOTTONR.FIL"); }),
+              ErrorCode::kPermissionDenied)
+        << "refused before anything is written";
+    EXPECT_EQ(testing::RuntimeErrorOf([&] { files.Open(1, "LOTTONR.FIL", FileMode::kReplace); }),
+              ErrorCode::kPermissionDenied);
+  }
+  files.Open(1, "LOTTONR.FIL", FileMode::kReplace);
+  files.WriteTextLine(1, "third");
+  {
+    const HeldFile held(folder.path / "LOTTONR.FIL");  // taken while the new file is written
+    EXPECT_EQ(testing::RuntimeErrorOf([&] { files.Close(1); }), ErrorCode::kPermissionDenied);
+  }
+  EXPECT_EQ(Read("LOTTONR.FIL"), "second\r\n");
+  EXPECT_EQ(Read("LOTTONR.BAK"), "first\r\n") << "the backup goes only with the new file in place";
+  EXPECT_EQ(testing::RuntimeErrorOf([&] { files.CheckReplacement("LOTTONR.FIL"); }), std::nullopt);
+}
+
+TEST_F(WindowsReplaceTest, AFolderNamedAsTheBackupIsRefusedBeforeAnythingIsWritten) {
+  Write("LOTTONR.FIL", "kept");
+  std::filesystem::create_directory(folder.path / "LOTTONR.BAK");
+  EXPECT_EQ(testing::RuntimeErrorOf([&] { files.CheckReplacement("LOTTONR.FIL"); }),
+            ErrorCode::kPathFileAccessError);
+  EXPECT_EQ(Read("LOTTONR.FIL"), "kept\r\n");
+}
+
 }  // namespace
 }  // namespace kavelorn::runtime

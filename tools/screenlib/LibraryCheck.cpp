@@ -1,9 +1,12 @@
 #include "LibraryCheck.h"
 
 #include <array>
+#include <fstream>
 #include <map>
+#include <optional>
 
 #include "platform/Cp437.h"
+#include "runtime/MemoryImage.h"
 #include "runtime/RuntimeError.h"
 #include "screens/LibraryLayout.h"
 #include "screens/ScreenLibrary.h"
@@ -21,10 +24,32 @@ std::string Stops(const runtime::RuntimeError& error) {
   return "the program stops with error " + std::to_string(error.number()) + ", " + error.what();
 }
 
+// What makes the file no library at all, before the program would load it: not a regular file
+// (a device such as /dev/zero reads as endless zeros), or a header whose length is not the
+// file's.
+std::optional<std::string> NotALibrary(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return "not a regular file";
+  const auto size = std::filesystem::file_size(file, error);
+  std::ifstream in(file, std::ios::binary);
+  std::array<char, runtime::kMemoryImageHeaderBytes> header{};
+  if (error || !in.read(header.data(), header.size())) return std::nullopt;  // loading tells
+  const std::size_t length =
+      static_cast<std::uint8_t>(header[runtime::kMemoryImageLengthOffset]) |
+      static_cast<std::uint8_t>(header[runtime::kMemoryImageLengthOffset + 1]) << 8;
+  if (length + header.size() == size) return std::nullopt;
+  return "its header gives " + std::to_string(length) + " bytes after it, but the file has " +
+         std::to_string(size - header.size());
+}
+
 }  // namespace
 
 CheckReport CheckLibrary(const std::filesystem::path& file) {
   CheckReport report;
+  if (const auto problem = NotALibrary(file)) {
+    report.problems.push_back("no library: " + *problem);
+    return report;
+  }
   screens::ScreenLibrary library;
   try {
     library = screens::ReadScreenLibrary(file);

@@ -1,19 +1,16 @@
 // screenlib: the screen library compiler. Builds a library file from screen sources, unpacks a
 // library into sources that build the same bytes again, checks a library file, and shows a
 // screen of it as kavelorn-headless shows the display.
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "LibraryCheck.h"
 #include "LibraryFile.h"
 #include "Manifest.h"
 #include "ScreenSource.h"
+#include "ToolFiles.h"
 #include "platform/headless/HeadlessMachine.h"
 #include "platform/headless/Snapshot.h"
 #include "runtime/RuntimeError.h"
@@ -43,35 +40,14 @@ int Usage() {
   return kUsageError;
 }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw ToolError("cannot read " + path.string() + ": " + std::strerror(errno));
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
-// Writes beside the target and renames, so a failed run leaves no half-written file.
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  const fs::path temporary = path.string() + ".tmp";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!file.flush()) {
-      throw ToolError("cannot write " + temporary.string() + ": " + std::strerror(errno));
-    }
-  }
-  fs::rename(temporary, path);
-}
-
 int Build(const fs::path& manifest_path, const fs::path& output) {
-  const Manifest manifest = ParseManifest(ReadFile(manifest_path), manifest_path.string());
+  const Manifest manifest = ParseManifest(ReadToolFile(manifest_path), manifest_path.string());
   LibraryContents library{manifest.header, {}};
   for (const std::string& name : manifest.screen_files) {
     const fs::path source = manifest_path.parent_path() / name;
-    library.screens.push_back(ParseScreenSource(ReadFile(source), source.string()));
+    library.screens.push_back(ParseScreenSource(ReadToolFile(source), source.string()));
   }
-  WriteFile(output, BuildLibrary(library));
+  WriteToolFile(output, BuildLibrary(library));
   return 0;
 }
 
@@ -89,16 +65,16 @@ std::string SourceName(const std::string& name, std::size_t index, std::set<std:
 }
 
 int Unpack(const fs::path& library_path, const fs::path& folder) {
-  const LibraryContents library = UnpackLibrary(ReadFile(library_path));
+  const LibraryContents library = UnpackLibrary(ReadToolFile(library_path));
   fs::create_directories(folder);
   Manifest manifest{library.header, {}};
   std::set<std::string> taken;
   for (std::size_t i = 0; i < library.screens.size(); ++i) {
     const std::string file = SourceName(library.screens[i].name, i, taken);
-    WriteFile(folder / file, WriteScreenSource(library.screens[i]));
+    WriteToolFile(folder / file, WriteScreenSource(library.screens[i]));
     manifest.screen_files.push_back(file);
   }
-  WriteFile(folder / kManifestFile, WriteManifest(manifest));
+  WriteToolFile(folder / kManifestFile, WriteManifest(manifest));
   return 0;
 }
 

@@ -1,8 +1,9 @@
 #include "platform/browser/BrowserMachine.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
-#include <system_error>
 
 #include "platform/browser/BrowserKeys.h"
 #include "platform/browser/BrowserSpeaker.h"
@@ -14,10 +15,6 @@
 namespace kavelorn::platform::browser {
 namespace {
 
-constexpr const char* kRowFile = "LOTTONR.FIL";
-constexpr const char* kBackupFile = "LOTTONR.BAK";
-// Beside the row file, so that putting it in place is one rename.
-constexpr const char* kArrivingFile = ".LOTTONR.FIL.upload";
 // How late after a pause a tone still counts as following it.
 constexpr Clock::Duration kFollowingTone = std::chrono::milliseconds(20);
 
@@ -35,10 +32,10 @@ void ToRgba(const std::vector<vga::Pixel>& frame, std::vector<std::uint8_t>& rgb
 }  // namespace
 
 BrowserMachine::BrowserMachine(Drives drives, vga::GlyphTable glyphs,
-                               std::filesystem::path upload_folder, RowFileJudge judge)
+                               std::filesystem::path upload_file, UploadTaker take_upload)
     : glyphs_(glyphs),
-      upload_folder_(std::move(upload_folder)),
-      judge_(std::move(judge)),
+      upload_file_(std::move(upload_file)),
+      take_upload_(std::move(take_upload)),
       loop_(
           *this, clock_,
           [this] { return std::make_unique<BrowserSpeaker>([this] { return ToneStart(); }); },
@@ -103,28 +100,10 @@ void BrowserMachine::TakeEvents(Arrivals& arrivals) {
 }
 
 void BrowserMachine::TakeUpload() {
-  if (const auto problem = judge_(upload_folder_)) {
-    kavelorn_page_upload_answer((*problem + " Radfilen är oförändrad.").c_str(), 0);
-    return;
-  }
-  const std::filesystem::path folder = drives_.CurrentDirectory();
-  std::error_code error;
-  std::filesystem::copy_file(upload_folder_ / kRowFile, folder / kArrivingFile,
-                             std::filesystem::copy_options::overwrite_existing, error);
-  const bool had_one = !error && std::filesystem::exists(folder / kRowFile, error);
-  if (had_one) {
-    std::filesystem::copy_file(folder / kRowFile, folder / kBackupFile,
-                               std::filesystem::copy_options::overwrite_existing, error);
-  }
-  if (!error) std::filesystem::rename(folder / kArrivingFile, folder / kRowFile, error);
-  if (error) {
-    std::filesystem::remove(folder / kArrivingFile, error);
-    kavelorn_page_upload_answer("Radfilen kunde inte sparas. Radfilen är oförändrad.", 0);
-    return;
-  }
-  kavelorn_page_upload_answer(
-      had_one ? "Radfilen är inläst. Den förra finns kvar som LOTTONR.BAK." : "Radfilen är inläst.",
-      1);
+  std::ifstream in(upload_file_, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const auto [message, taken] = take_upload_(bytes);
+  kavelorn_page_upload_answer(message.c_str(), taken ? 1 : 0);
 }
 
 }  // namespace kavelorn::platform::browser

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Frontend.h"
@@ -18,15 +20,14 @@
 
 namespace kavelorn::platform::browser {
 
-// What is wrong with the row file in a folder, for the player; nothing when it may be taken.
-using RowFileJudge = std::function<std::optional<std::string>(const std::filesystem::path& folder)>;
+// Takes the bytes of an uploaded file: the words for the player, and whether it was taken.
+using UploadTaker = std::function<std::pair<std::string, bool>(std::string_view bytes)>;
 
 class BrowserMachine : public Screen, public Frontend {
  public:
-  // An uploaded row file arrives in upload_folder; judge says whether it may replace the one in
-  // the current directory.
-  BrowserMachine(Drives drives, vga::GlyphTable glyphs, std::filesystem::path upload_folder,
-                 RowFileJudge judge);
+  // The page puts an uploaded file at upload_file; take_upload takes it.
+  BrowserMachine(Drives drives, vga::GlyphTable glyphs, std::filesystem::path upload_file,
+                 UploadTaker take_upload);
   BrowserMachine(const BrowserMachine&) = delete;
   BrowserMachine& operator=(const BrowserMachine&) = delete;
 
@@ -40,15 +41,15 @@ class BrowserMachine : public Screen, public Frontend {
 
  private:
   void TakeEvents(Arrivals& arrivals);
-  // The uploaded row file: judged, and put in place of the row file when it may be.
+  // The uploaded file's bytes handed over, and the answer shown.
   void TakeUpload();
   // When a tone asked for now was meant to start: as the pause before it ended, when it
   // follows one (the page may wake the program a little late), else now.
   Clock::Duration ToneStart();
 
   vga::GlyphTable glyphs_;
-  std::filesystem::path upload_folder_;
-  RowFileJudge judge_;
+  std::filesystem::path upload_file_;
+  UploadTaker take_upload_;
   SystemClock clock_;
   InputLoop loop_;
   std::vector<vga::Pixel> frame_ = std::vector<vga::Pixel>(vga::kFramePixels);

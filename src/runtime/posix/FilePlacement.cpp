@@ -1,7 +1,11 @@
 #include "runtime/FilePlacement.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#ifndef __EMSCRIPTEN__
+#include <sys/xattr.h>
+#endif
 #include <unistd.h>
 
 #include <array>
@@ -9,19 +13,45 @@
 
 #include "runtime/FileErrors.h"
 #include "runtime/PendingPath.h"
+#include "runtime/posix/LinkRule.h"
 
 namespace kavelorn::runtime {
 namespace {
 
 namespace fs = std::filesystem;
 
+#ifndef __EMSCRIPTEN__
+// Where a file system keeps a file's access control list.
+constexpr const char* kAccessAcl = "system.posix_acl_access";
+#endif
+
 // Errors of a file system without hard links; the backup is then a copy.
 constexpr int kNoLinkErrors[] = {EPERM, EXDEV, EMLINK, ENOTSUP, ENOSYS};
 
-// A rename reaches the disk only with its folder.
-void SyncFolder(const fs::path& folder) {
-  const Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (opened.valid()) ::fsync(opened.get());
+// The folder, held by one replacement at a time: copies of the program replacing the same file
+// put their files in place in turn, so that each backup is the file its copy replaced. Where the
+// folder cannot be locked, the replacement goes on unlocked.
+class FolderLock {
+ public:
+  explicit FolderLock(const fs::path& folder)
+      : folder_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    while (folder_.valid() && ::flock(folder_.get(), LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  // A rename reaches the disk only with its folder. Closing unlocks.
+  void Sync() const {
+    if (folder_.valid()) ::fsync(folder_.get());
+  }
+
+ private:
+  Descriptor folder_;
+};
+
+bool SameFile(const fs::path& one, const fs::path& other) {
+  struct stat first {
+  }, second{};
+  return ::lstat(one.c_str(), &first) == 0 && ::lstat(other.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 bool IsNoLinkError(int error_number) {
@@ -67,6 +97,9 @@ void KeepBackup(const fs::path& target, const FileRights& old, const fs::path& b
   });
   if (no_links) linked = CopyUnique(target, old, folder, prefix);
   PendingPath pending(linked);
+  // A backup that is a link of the old file already holds it; renaming one link over another
+  // would do nothing and leave the temporary link.
+  if (SameFile(linked, backup)) return;
   if (::rename(linked.c_str(), backup.c_str()) != 0) {
     if (errno == EISDIR) throw RuntimeError(ErrorCode::kPathFileAccessError);
     ThrowFileError(errno, backup);
@@ -74,20 +107,55 @@ void KeepBackup(const fs::path& target, const FileRights& old, const fs::path& b
   pending.Keep();
 }
 
+// The access control list of the file at path; empty when it has none or the file system keeps
+// none (the browser's storage keeps none).
+std::string AccessAclOf(const fs::path& path) {
+#ifdef __EMSCRIPTEN__
+  static_cast<void>(path);
+  return {};
+#else
+  for (;;) {
+    const ssize_t size = ::lgetxattr(path.c_str(), kAccessAcl, nullptr, 0);
+    if (size <= 0) return {};
+    std::string acl(static_cast<std::size_t>(size), '\0');
+    const ssize_t got = ::lgetxattr(path.c_str(), kAccessAcl, acl.data(), acl.size());
+    if (got >= 0) return acl.substr(0, static_cast<std::size_t>(got));
+    if (errno != ERANGE) return {};  // grown meanwhile: asked again
+  }
+#endif
+}
+
+// Gives the open file the access control list; 0, or -1 with errno set.
+int SetAccessAcl(int descriptor, const std::string& acl) {
+#ifdef __EMSCRIPTEN__
+  static_cast<void>(descriptor);
+  static_cast<void>(acl);
+  return 0;
+#else
+  return ::fsetxattr(descriptor, kAccessAcl, acl.data(), acl.size(), 0);
+#endif
+}
+
 }  // namespace
 
 std::optional<FileRights> RightsOf(const fs::path& path) {
   struct stat status {};
   if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
-  return FileRights{status.st_mode, status.st_uid, status.st_gid};
+  return FileRights{status.st_mode, status.st_uid, status.st_gid, AccessAclOf(path)};
 }
 
 void GiveRights(int descriptor, const fs::path& path, const std::optional<FileRights>& old,
                 unsigned new_file_mode) {
-  if (old && (old->owner != ::geteuid() || old->group != ::getegid())) {
-    [[maybe_unused]] const int ignored = ::fchown(descriptor, old->owner, old->group);
+  // Only root gives a file away; a player may still give it a group of the player's own.
+  if (old && (old->owner != ::geteuid() || old->group != ::getegid()) &&
+      ::fchown(descriptor, old->owner, old->group) != 0) {
+    [[maybe_unused]] const int ignored = ::fchown(descriptor, static_cast<uid_t>(-1), old->group);
   }
   if (::fchmod(descriptor, old ? old->mode & 07777 : static_cast<mode_t>(new_file_mode)) != 0) {
+    ThrowFileError(errno, path);
+  }
+  // After the mode, which would otherwise narrow the list's mask.
+  if (old && !old->access_acl.empty() && SetAccessAcl(descriptor, old->access_acl) != 0) {
     ThrowFileError(errno, path);
   }
 }
@@ -98,12 +166,38 @@ bool IsOwnRegularFile(const fs::path& path) {
          status.st_uid == ::geteuid();
 }
 
+bool MayRenameOver(const NameOwnership& ownership) {
+  return (ownership.folder_mode & S_ISVTX) == 0 || ownership.renamer == 0 ||
+         ownership.renamer == ownership.file_owner || ownership.renamer == ownership.folder_owner;
+}
+
+void RequirePlaceable(const fs::path& target, const std::optional<fs::path>& backup) {
+  const fs::path folder = FolderOf(target);
+  struct stat folder_status {};
+  if (::stat(folder.c_str(), &folder_status) != 0) ThrowFileError(errno, target);
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) ThrowFileError(errno, target);
+  struct stat target_status {};
+  if (::lstat(target.c_str(), &target_status) != 0) return;  // a new file replaces nothing
+  const auto require_renamable = [&](const struct stat& file) {
+    if (!MayRenameOver({file.st_uid, folder_status.st_uid, folder_status.st_mode, ::geteuid()})) {
+      throw RuntimeError(ErrorCode::kPermissionDenied);
+    }
+  };
+  require_renamable(target_status);
+  struct stat backup_status {};
+  if (!backup || ::lstat(backup->c_str(), &backup_status) != 0) return;
+  if (S_ISDIR(backup_status.st_mode)) throw RuntimeError(ErrorCode::kPathFileAccessError);
+  require_renamable(backup_status);
+}
+
 void PutInPlace(const fs::path& temporary, const fs::path& target,
-                const std::optional<FileRights>& old, const fs::path& backup,
-                const std::string& backup_prefix) {
-  if (old) KeepBackup(target, *old, backup, backup_prefix);
+                const std::optional<fs::path>& backup, const std::string& backup_prefix) {
+  const FolderLock lock(FolderOf(target));
+  if (const auto old = RightsOf(target); old && backup) {
+    KeepBackup(target, *old, *backup, backup_prefix);
+  }
   if (::rename(temporary.c_str(), target.c_str()) != 0) ThrowFileError(errno, target);
-  SyncFolder(FolderOf(target));
+  lock.Sync();
 }
 
 }  // namespace kavelorn::runtime

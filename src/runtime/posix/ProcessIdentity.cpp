@@ -24,12 +24,14 @@ std::optional<unsigned long long> ProcessStartTime(long long process_id) {
   std::ifstream file("/proc/" + std::to_string(process_id) + "/stat");
   std::string text;
   if (!std::getline(file, text)) return std::nullopt;
-  // The command name in brackets may hold blanks; the start time is the 20th field after it.
+  // The command name in brackets may hold blanks; after it come the state (field 3) and the
+  // fields up to the start time, field 22.
+  constexpr int kFieldsBeforeStartTime = 22 - 3;
   const auto name_end = text.rfind(')');
   if (name_end == std::string::npos) return std::nullopt;
   std::istringstream fields(text.substr(name_end + 1));
   std::string field;
-  for (int i = 0; i < 20; ++i) fields >> field;
+  for (int i = 0; i < kFieldsBeforeStartTime; ++i) fields >> field;
   unsigned long long start = 0;
   if (!(fields >> start)) return std::nullopt;
   return start;

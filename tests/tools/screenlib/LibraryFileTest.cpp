@@ -6,6 +6,7 @@
 #include "LibraryCheck.h"
 #include "LibraryFile.h"
 #include "Manifest.h"
+#include "ToolFiles.h"
 #include "support/LibraryFiles.h"
 #include "support/TestMachine.h"
 
@@ -98,6 +99,44 @@ TEST(LibraryCheckTest, TheProgramsLibraryIsWholeAndFaultsAreNamed) {
   EXPECT_EQ(bad.warnings.at(0),
             "entry 1 has 80 cells; the rest of the display keeps the screen before");
   EXPECT_EQ(bad.warnings.at(1), "entry 2 is never found: entry 1 has its name");
+}
+
+TEST(LibraryCheckTest, WhatIsNoLibraryIsRefused) {
+  testing::TemporaryFolder folder;
+  const std::string library = testing::ReadWholeFile(KAVELORN_LIBRARY);
+  testing::WriteFile(folder.path / "zeros.qsl", std::string(4096, '\0'));
+  testing::WriteFile(folder.path / "longer.qsl", library + "x");
+  const auto header_gives = [](std::size_t length, std::size_t has) {
+    return "no library: its header gives " + std::to_string(length) +
+           " bytes after it, but the file has " + std::to_string(has);
+  };
+  const struct {
+    std::filesystem::path file;
+    std::string problem;
+  } cases[] = {
+      {"/dev/zero", "no library: not a regular file"},
+      {folder.path, "no library: not a regular file"},
+      {folder.path / "zeros.qsl", header_gives(0, 4089)},
+      {folder.path / "longer.qsl", header_gives(library.size() - 7, library.size() - 6)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CheckLibrary(c.file).problems, std::vector<std::string>{c.problem}) << c.file;
+  }
+}
+
+TEST(ToolFilesTest, AFileIsReplacedInOneStepAndNoLinkBesideItIsWrittenThrough) {
+  testing::TemporaryFolder folder;
+  testing::WriteFile(folder.path / "victim", "kept");
+  testing::WriteFile(folder.path / "out.QSL", "old");
+  std::filesystem::create_symlink("victim", folder.path / "out.QSL.tmp");
+  WriteToolFile(folder.path / "out.QSL", "new");
+  EXPECT_EQ(testing::ReadWholeFile(folder.path / "out.QSL"), "new");
+  EXPECT_FALSE(std::filesystem::is_symlink(folder.path / "out.QSL"));
+  EXPECT_EQ(testing::ReadWholeFile(folder.path / "victim"), "kept");
+  EXPECT_EQ(testing::NamesIn(folder.path),
+            (std::vector<std::string>{"out.QSL", "out.QSL.tmp", "victim"}))
+      << "nothing left beside it, no backup";
+  EXPECT_THROW(WriteToolFile(folder.path / "no" / "out.QSL", "new"), FileError);
 }
 
 }  // namespace
