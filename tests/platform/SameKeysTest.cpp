@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/PcKeys.h"
@@ -274,10 +275,8 @@ const SameKey kSameKeys[] = {
 
 std::vector<Key> FromWindow(const std::vector<SDL_Event>& events) {
   window::WindowKeys translator;
-  std::vector<Keystroke> keystrokes;
-  for (const SDL_Event& event : events) translator.Take(event, keystrokes);
   std::vector<Key> keys;
-  for (const Keystroke& keystroke : keystrokes) keys.push_back(keystroke.key);
+  for (const SDL_Event& event : events) translator.Take(event, keys);
   return keys;
 }
 
@@ -285,10 +284,12 @@ std::vector<Key> FromTerminal(std::u32string_view sent) {
   std::vector<terminal::TerminalInput> inputs;
   for (const char32_t c : sent) inputs.push_back({false, static_cast<int>(c)});
   terminal::KeyDecoder decoder;
-  std::vector<Keystroke> keystrokes;
-  decoder.FeedBatch(inputs, keystrokes);
+  std::vector<Input> decoded;
+  decoder.FeedBatch(inputs, decoded);
   std::vector<Key> keys;
-  for (const Keystroke& keystroke : keystrokes) keys.push_back(keystroke.key);
+  for (const Input& input : decoded) {
+    if (const Key* key = std::get_if<Key>(&input)) keys.push_back(*key);
+  }
   return keys;
 }
 

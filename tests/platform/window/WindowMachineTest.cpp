@@ -115,7 +115,7 @@ TEST_F(WindowMachineTest, TypedAheadItHoldsFifteenKeysAndClosingHaltsTheProgram)
 TEST_F(WindowMachineTest, AltF4ClosesTheWindow) {
   Push(KeyDown(SDL_SCANCODE_F4, SDLK_F4, KMOD_LALT));
   try {
-    const auto key = window.PollKey();
+    const auto key = window.machine().keyboard.PollKey();
     ADD_FAILURE() << "the window went on, with a key: " << key.has_value();
   } catch (const MachineHalt& halt) {
     EXPECT_EQ(halt.signal(), MachineHalt::kInputEnded);
