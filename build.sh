@@ -67,11 +67,12 @@ stage_e2e() {
   (cd build && ctest --output-on-failure -j "$jobs" -L e2e)
 }
 
-# Windows, cross-compiled; its screen library comes from the Linux build.
+# Windows, cross-compiled; its screen library and glyph table come from the Linux build.
 stage_windows() {
   linux_build
   configure_and_build build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DCMAKE_BUILD_TYPE=Release -DKAVELORN_SCREEN_LIBRARY="$PWD/build/KAVELORN.QSL"
+    -DCMAKE_BUILD_TYPE=Release -DKAVELORN_SCREEN_LIBRARY="$PWD/build/KAVELORN.QSL" \
+    -DKAVELORN_GLYPHS="$PWD/build/vga-glyphs.bin"
   local windows_packages
   windows_packages=$(scripts/make-windows-packages.sh build-windows)
   tests/e2e/windows_test.sh build build-windows "$(tail -n 1 <<<"$windows_packages")"

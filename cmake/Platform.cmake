@@ -45,12 +45,14 @@ if(KAVELORN_PLATFORM STREQUAL "linux")
   list(APPEND KAVELORN_AUDIO_TESTS platform/audio/SdlSpeakerTest.cpp)
   set(KAVELORN_AUDIO_TEST_LIBRARIES kavelorn_audio)
 else()
-  # The cross builds: the screen library comes from the Linux build, whose compiler makes it.
+  # The cross builds: the screen library and the VGA font's glyph table come from the Linux
+  # build, whose tools make them.
   set(KAVELORN_SCREEN_LIBRARY "" CACHE FILEPATH "KAVELORN.QSL made by the Linux build")
+  set(KAVELORN_GLYPHS "" CACHE FILEPATH "The VGA font's glyph table made by the Linux build")
   set(KAVELORN_GTEST_FROM_SOURCE ON)
   set(KAVELORN_TEST_DISCOVERY DISCOVERY_MODE PRE_TEST)
   if(KAVELORN_PLATFORM STREQUAL "windows")
-    # The console and waveOut, no library beyond Windows' own. The tests run under wine, which
+    # The console, a window of its own and waveOut, no library beyond Windows' own. The tests run under wine, which
     # shows the build folder as drive Z:; wine's server is started by the caller before ctest.
     set(KAVELORN_OS windows)
     add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
@@ -58,9 +60,8 @@ else()
     set(KAVELORN_TEST_PATH_PREFIX "Z:")
   else()
     # The program as a web page, and kavelorn-headless and the unit tests for node, on the real
-    # file system. The VGA font's glyph table comes from the Linux build, whose tools make it.
+    # file system.
     set(KAVELORN_OS posix)
-    set(KAVELORN_GLYPHS "" CACHE FILEPATH "The VGA font's glyph table made by the Linux build")
     # Exceptions as JavaScript's: the program's waits suspend it, which WebAssembly's own
     # exceptions do not survive.
     add_compile_options(-fexceptions)

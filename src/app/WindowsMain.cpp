@@ -1,4 +1,5 @@
-// kavelorn.exe: the program in this Windows console.
+// kavelorn-console.exe: the program in this Windows console, for the command prompt; the
+// window is kavelorn.exe.
 #include <filesystem>
 #include <iostream>
 #include <string_view>
@@ -19,11 +20,12 @@ using namespace kavelorn;
 constexpr int kUsageError = 2;
 
 constexpr const char* kUsage =
-    "Användning: kavelorn [--quiet] | --help | --version\n"
+    "Användning: kavelorn-console [--quiet] | --help | --version\n"
     "\n"
     "KAVELORN rättar Lotto- och Jokerkuponger i konsolfönstret. Utan argument visas menyn:\n"
     "1 skapar radfilen LOTTONR.FIL i den aktuella mappen, 2 och 3 rättar den mot en eller två\n"
     "dragningar, 4 visar information och 5 avslutar. Konsolen behöver minst 80 x 25 tecken.\n"
+    "Programmet i ett eget fönster är kavelorn.exe.\n"
     "\n"
     "  -q, --quiet    inga ljud alls, inte heller konsolens klocka\n"
     "  -h, --help     visar den här texten\n"
@@ -39,19 +41,20 @@ int main(int argc, char** argv) {
     case app::CommandLine::Action::kHelp:
       return app::AnswerCommandLine(kUsage);
     case app::CommandLine::Action::kVersion:
-      return app::AnswerCommandLine("kavelorn " KAVELORN_VERSION "\n");
+      return app::AnswerCommandLine("kavelorn-console " KAVELORN_VERSION "\n");
     case app::CommandLine::Action::kRefuse:
-      std::cerr << "kavelorn: okänt argument " << command.refused << "\n\n" << kUsage;
+      std::cerr << "kavelorn-console: okänt argument " << command.refused << "\n\n" << kUsage;
       return kUsageError;
     case app::CommandLine::Action::kRun:
       if (!presentation_asked) break;
-      std::cerr << "kavelorn: på Windows finns bara konsolfönstret\n\n" << kUsage;
+      std::cerr << "kavelorn-console: visar bara konsolfönstret; fönstret är kavelorn.exe\n\n"
+                << kUsage;
       return kUsageError;
   }
   std::error_code error;
   const auto here = std::filesystem::current_path(error);
   if (error) {
-    std::cerr << "kavelorn: ingen aktuell mapp: " << error.message() << '\n';
+    std::cerr << "kavelorn-console: ingen aktuell mapp: " << error.message() << '\n';
     return 1;
   }
   platform::windows::ConsoleControl control(platform::windows::ConsoleControl::Ending::kUnwind);
@@ -67,7 +70,7 @@ int main(int argc, char** argv) {
     control.Finished();
     return status;
   } catch (const platform::windows::ConsoleError& problem) {
-    std::cerr << "kavelorn: " << problem.what() << '\n';
+    std::cerr << "kavelorn-console: " << problem.what() << '\n';
     return 1;
   }
 }

@@ -14,8 +14,8 @@ import re
 import sys
 
 ORDER = ["platform", "runtime", "console", "screens", "rowfile", "check", "app"]
-ENTRY_POINTS = {"app/KavelornMain.cpp", "app/WindowsMain.cpp", "app/HeadlessMain.cpp",
-                "app/BrowserMain.cpp"}
+ENTRY_POINTS = {"app/KavelornMain.cpp", "app/WindowsMain.cpp", "app/WindowsWindowMain.cpp",
+                "app/HeadlessMain.cpp", "app/BrowserMain.cpp"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
 
