@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# kavelorn.exe under wine in a tmux pane, as a Windows player meets it in a console: at every
+# kavelorn-console.exe under wine in a tmux pane, as a Windows player meets it in a console: at every
 # question the pane shows what the Linux build's kavelorn-headless shows for the same keys;
 # a row file is created by keys and checked against a draw with a win; 5 ends it with status 0
 # and the console given back. Keys go one question at a time, as wine's console takes them.
@@ -64,7 +64,7 @@ for stage in "${stages[@]}"; do
   [ $same = yes ] || fail "stage $n ('$stage'): $(diff "$work/expected-$n" "$work/shown-$n" | head -6)"
 done
 send_keys 5
-wait_for "$work/wine/status" || fail "kavelorn.exe did not end"
+wait_for "$work/wine/status" || fail "kavelorn-console.exe did not end"
 [ "$(cat "$work/wine/status" 2>/dev/null)" = 0 ] || fail "status $(cat "$work/wine/status")"
 cmp -s "$work/wine/LOTTONR.FIL" "$work/headless/LOTTONR.FIL" ||
   fail "the row files differ: $(od -c "$work/wine/LOTTONR.FIL" | head -3)"

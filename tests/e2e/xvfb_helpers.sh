@@ -7,11 +7,11 @@ program_pid=""
 xvfb_pid=""
 trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 
-start_xvfb() {
+start_xvfb() {  # start_xvfb [SCREEN]: a screen of 1920x1080x24 unless told
   # Xvfb takes a free display itself and names it, so tests that start their servers side by
   # side never share one.
   local named=$work/xvfb-display number=""
-  Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 3>"$named" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 "${1:-1920x1080x24}" 3>"$named" >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do
     number=$(cat "$named")
