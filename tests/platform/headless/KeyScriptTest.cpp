@@ -34,6 +34,7 @@ TEST(KeyScript, KeysNamesAndSnaps) {
     const KeyScript script = ParseKeyScript(c.script);
     EXPECT_EQ(script.error, "") << c.script;
     EXPECT_EQ(script.steps, c.steps) << c.script;
+    EXPECT_EQ(script.steps.capacity(), script.steps.size()) << "no room to spare: " << c.script;
   }
 }
 
@@ -45,7 +46,9 @@ TEST(KeyScript, ErrorsNameTheLineAndShowNoControlBytes) {
       {"ab\n<Bogus>", "line 2: unknown key name <Bogus>"},
       {"<A-1>", "line 1: unknown key name <A-1>"},
       {"<\x1b]0;owned\x07>", "line 1: unknown key name <\\x1B]0;owned\\x07>"},
-      {"<\xC2\x9B" "2J>", "line 1: unknown key name <\\xC2\\x9B2J>"},
+      {"<\xC2\x9B"
+       "2J>",
+       "line 1: unknown key name <\\xC2\\x9B2J>"},
       {"<\xFF\xC3\xA5>", "line 1: unknown key name <\\xFFå>"},
       {"<Enter", "unclosed < at line 1, column 1: <Enter"},
       {"xå\n12<snap\n>", "unclosed < at line 2, column 3: <snap"},
