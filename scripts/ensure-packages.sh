@@ -7,12 +7,13 @@ set -euo pipefail
 # kavelorn-headless writes its pictures with libpng.
 needed=(cmake make g++ pkg-config libncurses-dev libsdl2-dev libgtest-dev libvterm-dev tmux
   libfreetype-dev libfontconfig-dev libpng-dev fonts-pc)
-# The tests also need the window's X server and tools, the desktop's checkers, and for the
+# The tests also need the window's X server, its tools and the core fonts a message box is
+# written in (a desktop's X server has them), the desktop's checkers, and for the
 # Windows build mingw-w64's posix compilers, wine to run it, nsis and zip for its packages; for
 # the web page emscripten, node to run its tests, Chromium and a DevTools client to drive it.
 if [ "${1:-}" = "--tests" ]; then
   needed+=(clang libclang-rt-14-dev procps python3 file man-db dpkg-dev lintian
-    xvfb xdotool x11-xkb-utils python3-xlib desktop-file-utils appstream
+    xvfb xfonts-base xdotool x11-xkb-utils python3-xlib desktop-file-utils appstream
     g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis zip
     emscripten nodejs chromium python3-websocket)
 fi

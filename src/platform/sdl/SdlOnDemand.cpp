@@ -74,4 +74,7 @@ KAVELORN_SDL(int, SDL_WaitEvent, (SDL_Event* event), (event), 0)
 KAVELORN_SDL(int, SDL_WaitEventTimeout, (SDL_Event* event, int timeout), (event, timeout), 0)
 KAVELORN_SDL_VOID(SDL_StartTextInput, (void), ())
 KAVELORN_SDL(char*, SDL_GetClipboardText, (void), (), nullptr)
+KAVELORN_SDL(int, SDL_ShowSimpleMessageBox,
+             (Uint32 flags, const char* title, const char* message, SDL_Window* window),
+             (flags, title, message, window), -1)
 // clang-format on

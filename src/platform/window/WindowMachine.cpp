@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "platform/PastedText.h"
+#include "platform/window/LostDisplay.h"
 
 namespace kavelorn::platform::window {
 namespace {
@@ -34,22 +35,6 @@ void SetDrawColour(SDL_Renderer* renderer, vga::Pixel pixel) {
 }
 
 }  // namespace
-
-std::string ProbeVideoDriver() {
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  const posix::ProcessSignals::ThreadStartScope scope;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {};
-  const char* name = SDL_GetCurrentVideoDriver();
-  std::string driver = name != nullptr ? name : "";
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return driver;
-}
-
-bool ShowsAWindow(const std::string& driver, const char* asked_driver) {
-  if (driver.empty()) return false;
-  if (asked_driver != nullptr && driver == asked_driver) return true;
-  return driver != "offscreen" && driver != "dummy";
-}
 
 WindowMachine::SignalWaker::SignalWaker(int wake_descriptor, Uint32 event_type) {
   if (::pipe2(stop_pipe_, O_CLOEXEC) != 0) throw WindowError("ingen signaltråd");
@@ -101,6 +86,7 @@ WindowMachine::WindowMachine(Drives drives, posix::ProcessSignals& signals, vga:
   }
   video_ = true;
   try {
+    if (const auto why = WhyNoWindow()) throw WindowError(*why);
     int scale = kFirstScale;
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 &&
@@ -111,6 +97,7 @@ WindowMachine::WindowMachine(Drives drives, posix::ProcessSignals& signals, vga:
         SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          scale * vga::kFrameWidth, scale * vga::kFrameHeight, SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr) Fail("fönstret kunde inte öppnas");
+    EndCleanlyWhenTheDisplayIsLost();
     SDL_SetWindowMinimumSize(window_, vga::kFrameWidth, vga::kFrameHeight);
     SetIcon();
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
