@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The window where things go wrong: no display at all, no VGA font, no sound device, and a
-# display that dies in the middle of a dialogue. Each ends as a person would expect: a clear
-# message (in a message box where one can be seen), exit status 1, and the row file as it was.
+# The window where things go wrong: no display at all, no VGA font, no sound device, a size
+# larger than any display, and a display that dies in the middle of a dialogue. Each ends as
+# a person would expect: a clear message (in a message box where one can be seen), exit status
+# 1, and the row file as it was; the window stays within what a display can show.
 #   window_troubles_test.sh PROGRAM
 set -euo pipefail
 program=$(realpath "$1")
@@ -61,6 +62,21 @@ only_line "$work/nofont" "fönstret behöver VGA-typsnittet"
 [ ! -s "$work/nofont/status" ] || fail "no font: ended without waiting for the message box"
 /usr/bin/python3 "$window_tool" close "$DISPLAY"
 ended_with "$work/nofont" 1
+
+# Made far larger than any display, the window comes back within an 8K display's size, and
+# its frames take memory in that measure (16000x16000 once took 2.1 GB).
+run_in "$work/huge" env SDL_AUDIODRIVER=dummy "$program" --window
+/usr/bin/python3 "$window_tool" wait "$DISPLAY" || fail "huge: no window"
+window=$(xdotool search --sync --name '^KAVELORN$' | head -1)
+sleep 1.5  # the window settled: shown, and its menu drawn, as a person would find it
+xdotool windowsize "$window" 16000 16000
+sleep 3
+size=$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
+[ "$size" = 7680x4320 ] || fail "huge: the window is $size"
+peak=$(awk '/VmHWM/ {print $2}' "/proc/$(pgrep -P "$program_pid")/status")
+[ "$peak" -lt 600000 ] || fail "huge: the window took $peak kB"
+/usr/bin/python3 "$window_tool" close "$DISPLAY"
+ended_with "$work/huge" 0
 
 # The display dies in the middle of a new row file: the old file stays as it was, nothing is
 # left beside it, and one line says why. This ends the X server, so it comes last.

@@ -41,6 +41,9 @@ KAVELORN_SDL(SDL_Window*, SDL_CreateWindow, (const char* title, int x, int y, in
              (title, x, y, w, h, flags), nullptr)
 KAVELORN_SDL_VOID(SDL_DestroyWindow, (SDL_Window* window), (window))
 KAVELORN_SDL_VOID(SDL_SetWindowMinimumSize, (SDL_Window* window, int w, int h), (window, w, h))
+KAVELORN_SDL_VOID(SDL_SetWindowMaximumSize, (SDL_Window* window, int w, int h), (window, w, h))
+KAVELORN_SDL_VOID(SDL_SetWindowSize, (SDL_Window* window, int w, int h), (window, w, h))
+KAVELORN_SDL_VOID(SDL_GetWindowSize, (SDL_Window* window, int* w, int* h), (window, w, h))
 KAVELORN_SDL_VOID(SDL_SetWindowIcon, (SDL_Window* window, SDL_Surface* icon), (window, icon))
 KAVELORN_SDL(int, SDL_SetWindowFullscreen, (SDL_Window* window, Uint32 flags), (window, flags), -1)
 KAVELORN_SDL(SDL_Surface*, SDL_CreateRGBSurfaceWithFormat,

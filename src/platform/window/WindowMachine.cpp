@@ -9,6 +9,7 @@
 
 #include "platform/PastedText.h"
 #include "platform/window/LostDisplay.h"
+#include "platform/window/WindowBound.h"
 
 namespace kavelorn::platform::window {
 namespace {
@@ -99,6 +100,7 @@ WindowMachine::WindowMachine(Drives drives, posix::ProcessSignals& signals, vga:
     if (window_ == nullptr) Fail("fönstret kunde inte öppnas");
     EndCleanlyWhenTheDisplayIsLost();
     SDL_SetWindowMinimumSize(window_, vga::kFrameWidth, vga::kFrameHeight);
+    SetTheBound(window_);
     SetIcon();
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -156,6 +158,7 @@ void WindowMachine::SetIcon() {
 }
 
 void WindowMachine::Draw(const vga::PictureState& shown) {
+  KeepWithinTheBound(window_);
   vga::RenderFrame(glyphs_, *this, shown.phase, frame_);
   SDL_UpdateTexture(texture_, nullptr, frame_.data(),
                     vga::kFrameWidth * static_cast<int>(sizeof(vga::Pixel)));
