@@ -124,21 +124,22 @@ TEST_F(HeadlessDriverTest, BadCommandLinesAndScriptsRunNothing) {
 
 // The script is read whole before anything runs, in a few bytes a key: the longest one taken
 // runs in 440 MiB of address space (it needs some 330; at seven bytes a key and more it did
-// not fit); a byte more is refused, from standard input as from a file, and nothing runs.
-TEST_F(HeadlessDriverTest, TheLongestScriptFitsAndALongerOneIsRefused) {
+// not fit).
+TEST_F(HeadlessDriverTest, TheLongestScriptRunsInBoundedMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's own memory takes no bound";
+#endif
   std::string script(platform::headless::kLongestScript, 'x');
   script.front() = '5';  // the program ends at once; the rest is read, never typed
-#if defined(__SANITIZE_ADDRESS__)
-  const std::string bounded;  // the sanitizer's own memory needs no bound
-#else
-  const std::string bounded = "ulimit -v 450000;";
-#endif
   const Outcome longest = testing::RunHeadless(
-      folder.path, "--library-dir '" KAVELORN_LIBRARY_DIR "'", script, bounded);
+      folder.path, "--library-dir '" KAVELORN_LIBRARY_DIR "'", script, "ulimit -v 450000;");
   EXPECT_EQ(longest.status, 0) << longest.err;
   EXPECT_NE(longest.out.find("program ended"), std::string::npos) << longest.err;
+}
 
-  script += 'x';
+// A byte more is refused, from standard input as from a file, and nothing runs.
+TEST_F(HeadlessDriverTest, ALongerScriptIsRefused) {
+  const std::string script(platform::headless::kLongestScript + 1, '5');
   testing::WriteFile(folder.path / "long.txt", script);
   for (const char* arguments : {"", "long.txt"}) {
     const Outcome longer = Headless(arguments, script);
