@@ -7,15 +7,15 @@ set -euo pipefail
 # kavelorn-headless writes its pictures with libpng.
 needed=(cmake make g++ pkg-config libncurses-dev libsdl2-dev libgtest-dev libvterm-dev tmux
   libfreetype-dev libfontconfig-dev libpng-dev fonts-pc)
-# The tests also need the window's X server and tools, the desktop's checkers, debhelper to make
-# the Debian packages, and for the Windows build mingw-w64's posix compilers, wine to run it,
-# nsis and zip for its packages; for the web page emscripten, rsvg-convert for its icons, node
-# to run its tests, Chromium and a DevTools client to drive it; setfacl (acl) to give a row file
-# an access control list.
+# The tests also need the window's X server, its tools and the core fonts a message box is
+# written in (a desktop's X server has them), the desktop's checkers, debhelper to make the
+# Debian packages, and for the Windows build mingw-w64's posix compilers, wine to run it, nsis
+# and zip for its packages; for the web page emscripten, rsvg-convert for its icons, node to run
+# its tests, Chromium and a DevTools client to drive it; setfacl (acl) to give a row file an
+# access control list.
 if [ "${1:-}" = "--tests" ]; then
   needed+=(clang clang-format libclang-rt-14-dev procps python3 file man-db dpkg-dev debhelper
-    lintian
-    xvfb xdotool x11-xkb-utils python3-xlib desktop-file-utils appstream
+    lintian xvfb xfonts-base xdotool x11-xkb-utils python3-xlib desktop-file-utils appstream
     g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis zip
     emscripten librsvg2-bin nodejs chromium python3-websocket acl)
 fi

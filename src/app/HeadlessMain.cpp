@@ -1,13 +1,15 @@
 // kavelorn-headless: the whole program on a virtual screen, typed by a key script, printing
 // snapshots of the screen. The command line is a contract that outside checks rely on.
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -120,16 +122,39 @@ class Pictures {
 
 #endif
 
-std::optional<std::string> ReadAll(std::istream& in) {
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
+// A script's text as read: whole, longer than a run takes, or unreadable.
+struct ScriptText {
+  enum class Read { kWhole, kTooLong, kUnreadable } read = Read::kWhole;
+  std::string text;
+};
+
+// All of in, up to kLongestScript bytes; expected is the size when it is known beforehand.
+ScriptText ReadScript(std::istream& in, std::uintmax_t expected) {
+  using platform::headless::kLongestScript;
+  ScriptText script;
+  if (expected > kLongestScript) return {ScriptText::Read::kTooLong, {}};
+  constexpr std::size_t kPiece = std::size_t{1} << 20;
+  for (;;) {
+    const std::size_t held = script.text.size();
+    if (held > kLongestScript) return {ScriptText::Read::kTooLong, {}};
+    // The rest of a known size and a byte to find the end, else a piece; the room grows no
+    // further than the longest script and a piece.
+    const std::size_t piece =
+        held < expected ? static_cast<std::size_t>(expected) - held + 1 : kPiece;
+    if (script.text.capacity() < held + piece) {
+      script.text.reserve(std::min(std::max(2 * held, held + piece), kLongestScript + kPiece));
+    }
+    script.text.resize(held + piece);
+    in.read(script.text.data() + held, static_cast<std::streamsize>(piece));
+    script.text.resize(held + static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) return {ScriptText::Read::kUnreadable, {}};
+    if (in.eof()) break;
+  }
+  if (script.text.size() > kLongestScript) return {ScriptText::Read::kTooLong, {}};
+  return script;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
 #ifdef _WIN32
   // The script and the snapshots are bytes, as on Linux: no CR LF translation.
   _setmode(_fileno(stdin), _O_BINARY);
@@ -167,24 +192,34 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::optional<std::string> text;
-  if (command.script_file && *command.script_file != "-") {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(*command.script_file, ignored)) {
-      return Usage("cannot read " + *command.script_file + ": " + std::strerror(EISDIR));
+  std::vector<platform::headless::ScriptStep> steps;
+  {
+    ScriptText script;
+    if (command.script_file && *command.script_file != "-") {
+      std::error_code ignored;
+      if (std::filesystem::is_directory(*command.script_file, ignored)) {
+        return Usage("cannot read " + *command.script_file + ": " + std::strerror(EISDIR));
+      }
+      std::ifstream file(*command.script_file, std::ios::binary);
+      if (!file) return Usage("cannot read " + *command.script_file + ": " + std::strerror(errno));
+      const std::uintmax_t size = std::filesystem::file_size(*command.script_file, ignored);
+      script = ReadScript(file, ignored ? 0 : size);
+    } else {
+      script = ReadScript(std::cin, 0);
     }
-    std::ifstream file(*command.script_file, std::ios::binary);
-    if (!file) return Usage("cannot read " + *command.script_file + ": " + std::strerror(errno));
-    text = ReadAll(file);
-  } else {
-    text = ReadAll(std::cin);
-  }
-  if (!text) return Usage("cannot read the script");
-  auto script = platform::headless::ParseKeyScript(*text);
-  if (!script.error.empty()) return Usage(script.error);
+    if (script.read == ScriptText::Read::kTooLong) {
+      return Usage("the script is longer than " +
+                   std::to_string(platform::headless::kLongestScript >> 20) +
+                   " MiB, the most a run takes");
+    }
+    if (script.read == ScriptText::Read::kUnreadable) return Usage("cannot read the script");
+    auto parsed = platform::headless::ParseKeyScript(script.text);
+    if (!parsed.error.empty()) return Usage(parsed.error);
+    steps = std::move(parsed.steps);
+  }  // the text goes: the steps are all a run needs
 
-    // A headless run never waits: a terminating signal removes what it was writing and ends it.
-    // (Under node the signals are node's own.)
+  // A headless run never waits: a terminating signal removes what it was writing and ends it.
+  // (Under node the signals are node's own.)
 #ifdef _WIN32
   platform::windows::ConsoleControl control(platform::windows::ConsoleControl::Ending::kImmediate);
 #elif !defined(__EMSCRIPTEN__)
@@ -194,7 +229,7 @@ int main(int argc, char** argv) {
   const auto here = std::filesystem::current_path(error);
   if (error) return Usage("no current directory: " + error.message());
   command.options.keep_sounds = command.wav_file.has_value();
-  platform::headless::HeadlessMachine headless(std::move(script.steps), command.options, std::cout,
+  platform::headless::HeadlessMachine headless(std::move(steps), command.options, std::cout,
                                                platform::Drives::AllIn(here));
 #ifdef KAVELORN_PICTURES
   std::optional<Pictures> pictures;
@@ -237,4 +272,17 @@ int main(int argc, char** argv) {
   }
 #endif
   return std::cout ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Memory that runs out ends the run with a message of the driver's own; what the run was
+  // writing is removed as the program unwinds.
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "kavelorn-headless: out of memory\n";
+    return 1;
+  }
 }

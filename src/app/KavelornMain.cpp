@@ -18,8 +18,10 @@
 #include "platform/SilentSpeaker.h"
 #include "platform/audio/SdlSpeaker.h"
 #include "platform/posix/ProcessSignals.h"
+#include "platform/sdl/QuietSoundLibrary.h"
 #include "platform/terminal/TerminalMachine.h"
 #include "platform/vga/VgaFont.h"
+#include "platform/window/NoWindowMessage.h"
 #include "platform/window/WindowMachine.h"
 
 namespace {
@@ -62,6 +64,7 @@ int RunInTerminal(const std::filesystem::path& folder, platform::posix::ProcessS
 
 int RunInWindow(const std::filesystem::path& folder, platform::posix::ProcessSignals& signals,
                 bool quiet) {
+  platform::sdl::QuietTheSoundLibrary();
   try {
     platform::window::WindowMachine window(
         platform::Drives::AllIn(folder), signals, platform::vga::LoadVgaFont(),
@@ -76,10 +79,10 @@ int RunInWindow(const std::filesystem::path& folder, platform::posix::ProcessSig
         });
     return app::RunToExitStatus(window.machine(), [] {});
   } catch (const platform::vga::FontError& problem) {
-    std::cerr << "kavelorn: " << problem.what() << '\n';
+    platform::window::SayWhyThereIsNoWindow(problem.what());
     return 1;
   } catch (const platform::window::WindowError& problem) {
-    std::cerr << "kavelorn: " << problem.what() << '\n';
+    platform::window::SayWhyThereIsNoWindow(problem.what());
     return 1;
   }
 }

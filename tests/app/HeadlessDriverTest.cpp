@@ -5,6 +5,7 @@
 #include <regex>
 #include <string>
 
+#include "platform/headless/KeyScript.h"
 #include "support/HeadlessRun.h"
 
 namespace kavelorn {
@@ -118,6 +119,33 @@ TEST_F(HeadlessDriverTest, BadCommandLinesAndScriptsRunNothing) {
     EXPECT_EQ(run.status, 2) << c.arguments;
     EXPECT_EQ(run.out, "") << c.arguments;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+// The script is read whole before anything runs, in a few bytes a key: the longest one taken
+// runs in 440 MiB of address space (it needs some 330; at seven bytes a key and more it did
+// not fit).
+TEST_F(HeadlessDriverTest, TheLongestScriptRunsInBoundedMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's own memory takes no bound";
+#endif
+  std::string script(platform::headless::kLongestScript, 'x');
+  script.front() = '5';  // the program ends at once; the rest is read, never typed
+  const Outcome longest = testing::RunHeadless(
+      folder.path, "--library-dir '" KAVELORN_LIBRARY_DIR "'", script, "ulimit -v 450000;");
+  EXPECT_EQ(longest.status, 0) << longest.err;
+  EXPECT_NE(longest.out.find("program ended"), std::string::npos) << longest.err;
+}
+
+// A byte more is refused, from standard input as from a file, and nothing runs.
+TEST_F(HeadlessDriverTest, ALongerScriptIsRefused) {
+  const std::string script(platform::headless::kLongestScript + 1, '5');
+  testing::WriteFile(folder.path / "long.txt", script);
+  for (const char* arguments : {"", "long.txt"}) {
+    const Outcome longer = Headless(arguments, script);
+    EXPECT_EQ(longer.status, 2) << arguments;
+    EXPECT_EQ(longer.out, "") << arguments;
+    EXPECT_NE(longer.err.find("the script is longer than 64 MiB"), std::string::npos) << longer.err;
   }
 }
 

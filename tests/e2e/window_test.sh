@@ -19,11 +19,6 @@ headless=$(dirname "$program")/kavelorn-headless
 library=$(dirname "$program")
 window_tool=$here/x_window.py
 source "$here/xvfb_helpers.sh"
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 
 start_xvfb
 setxkbmap se

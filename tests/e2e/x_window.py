@@ -15,7 +15,7 @@ import sys
 import time
 import zlib
 
-from Xlib import X, display, error, protocol
+from Xlib import X, Xatom, display, error, protocol
 
 from vga_pictures import HEIGHT, WIDTH, differing_cells, read_png
 
@@ -26,7 +26,9 @@ def find(window):
     # A window may go away while the tree is walked (an earlier program's, closing): it is not
     # the one looked for.
     try:
-        if window.get_wm_name() == TITLE:
+        # Read as bytes: a name set as UTF-8 (a message box's) is not a STRING.
+        name = window.get_full_property(Xatom.WM_NAME, X.AnyPropertyType)
+        if name and name.value == TITLE.encode():
             return window
         children = window.query_tree().children
     except error.BadWindow:

@@ -42,7 +42,7 @@ HeadlessMachine::HeadlessMachine(std::vector<ScriptStep> script, HeadlessOptions
                                  std::ostream& out, Drives drives)
     : options_(options),
       out_(out),
-      script_(script.begin(), script.end()),
+      script_(std::move(script)),
       clock_(options.start_since_midnight),
       speaker_(clock_, options.sound ? &out : nullptr, options.keep_sounds),
       drives_(std::move(drives)),
@@ -53,8 +53,8 @@ std::string HeadlessMachine::Heading(std::string_view what) const {
 }
 
 void HeadlessMachine::TakeSnaps() {
-  while (!script_.empty() && std::holds_alternative<Snap>(script_.front())) {
-    script_.pop_front();
+  while (next_ < script_.size() && std::holds_alternative<Snap>(script_[next_])) {
+    ++next_;
     WriteSnapshot(out_, Heading("--- snap " + std::to_string(++snaps_)) + " waiting for a key",
                   screen_, options_.attributes);
     if (observer_) observer_("snap-" + std::to_string(snaps_), screen_, clock_.Now());
@@ -68,10 +68,8 @@ Key HeadlessMachine::WaitKey() {
 
 std::optional<Key> HeadlessMachine::PollKey() {
   TakeSnaps();
-  if (script_.empty()) return std::nullopt;
-  const Key key = std::get<Key>(script_.front());
-  script_.pop_front();
-  return key;
+  if (next_ == script_.size()) return std::nullopt;
+  return std::get<Key>(script_[next_++]);
 }
 
 void HeadlessMachine::WriteEnd(std::string_view how) {

@@ -2,7 +2,6 @@
 // that moves only while the program waits on it, and a speaker that logs what it sounds.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -95,7 +94,8 @@ class HeadlessMachine : public Keyboard {
 
   HeadlessOptions options_;
   std::ostream& out_;
-  std::deque<ScriptStep> script_;
+  std::vector<ScriptStep> script_;
+  std::size_t next_ = 0;  // the step typed next
   int snaps_ = 0;
   VirtualScreen screen_;
   VirtualClock clock_;

@@ -1,5 +1,6 @@
 #include "platform/headless/KeyScript.h"
 
+#include <array>
 #include <cstdio>
 
 #include "platform/Cp437.h"
@@ -7,6 +8,8 @@
 
 namespace kavelorn::platform::headless {
 namespace {
+
+static_assert(sizeof(ScriptStep) <= 4);
 
 // The longest part of a script that a message quotes.
 constexpr std::size_t kLongestQuote = 20;
@@ -44,10 +47,18 @@ struct Position {
   }
 };
 
-}  // namespace
+// The key of every CP437 character, looked up once: a long script types millions.
+std::array<Key, 256> TypedKeys() {
+  std::array<Key, 256> typed;
+  for (std::size_t code = 0; code < typed.size(); ++code) {
+    typed[code] = keys::TypedCharacter(static_cast<std::uint8_t>(code));
+  }
+  return typed;
+}
 
-KeyScript ParseKeyScript(std::string_view text) {
-  KeyScript script;
+// Reads the script, handing each step to take; the error, or empty when the script is good.
+template <typename Take>
+std::string Read(std::string_view text, const std::array<Key, 256>& typed, Take take) {
   Position at;
   while (!text.empty()) {
     if (text.front() == '\n' || text.front() == '\r') {
@@ -61,19 +72,16 @@ KeyScript ParseKeyScript(std::string_view text) {
       const auto close = text.find_first_of(">\r\n");
       if (close == text.npos || text[close] != '>') {
         const std::string_view line = text.substr(0, close);
-        script.error =
-            "unclosed < at " + at.Describe() + ": " + Printable(line.substr(0, kLongestQuote));
-        return script;
+        return "unclosed < at " + at.Describe() + ": " + Printable(line.substr(0, kLongestQuote));
       }
       const std::string_view name = text.substr(1, close - 1);
       if (name == "snap") {
-        script.steps.emplace_back(Snap{});
+        take(Snap{});
       } else if (const auto key = keys::KeyNamed(name)) {
-        script.steps.emplace_back(*key);
+        take(*key);
       } else {
-        script.error = "line " + std::to_string(at.line) + ": unknown key name <" +
-                       Printable(name.substr(0, kLongestQuote)) + ">";
-        return script;
+        return "line " + std::to_string(at.line) + ": unknown key name <" +
+               Printable(name.substr(0, kLongestQuote)) + ">";
       }
       text.remove_prefix(close + 1);
       at.column += static_cast<int>(close + 1);
@@ -82,14 +90,28 @@ KeyScript ParseKeyScript(std::string_view text) {
     const Utf8Char decoded = DecodeUtf8(text);
     const auto code = Cp437FromUnicode(decoded.character);
     if (!code) {
-      script.error = "line " + std::to_string(at.line) + ": a character code page 437 lacks: " +
-                     Printable(text.substr(0, decoded.length));
-      return script;
+      return "line " + std::to_string(at.line) +
+             ": a character code page 437 lacks: " + Printable(text.substr(0, decoded.length));
     }
-    script.steps.emplace_back(keys::TypedCharacter(*code));
+    take(typed[*code]);
     text.remove_prefix(decoded.length);
     ++at.column;
   }
+  return {};
+}
+
+}  // namespace
+
+// Read twice: once to count the steps, once to keep them in exactly the room they need (a
+// growing vector would hold up to twice that).
+KeyScript ParseKeyScript(std::string_view text) {
+  KeyScript script;
+  const std::array<Key, 256> typed = TypedKeys();
+  std::size_t count = 0;
+  script.error = Read(text, typed, [&count](const ScriptStep&) { ++count; });
+  if (!script.error.empty()) return script;
+  script.steps.reserve(count);
+  Read(text, typed, [&script](const ScriptStep& step) { script.steps.push_back(step); });
   return script;
 }
 

@@ -41,6 +41,9 @@ KAVELORN_SDL(SDL_Window*, SDL_CreateWindow, (const char* title, int x, int y, in
              (title, x, y, w, h, flags), nullptr)
 KAVELORN_SDL_VOID(SDL_DestroyWindow, (SDL_Window* window), (window))
 KAVELORN_SDL_VOID(SDL_SetWindowMinimumSize, (SDL_Window* window, int w, int h), (window, w, h))
+KAVELORN_SDL_VOID(SDL_SetWindowMaximumSize, (SDL_Window* window, int w, int h), (window, w, h))
+KAVELORN_SDL_VOID(SDL_SetWindowSize, (SDL_Window* window, int w, int h), (window, w, h))
+KAVELORN_SDL_VOID(SDL_GetWindowSize, (SDL_Window* window, int* w, int* h), (window, w, h))
 KAVELORN_SDL_VOID(SDL_SetWindowIcon, (SDL_Window* window, SDL_Surface* icon), (window, icon))
 KAVELORN_SDL(int, SDL_SetWindowFullscreen, (SDL_Window* window, Uint32 flags), (window, flags), -1)
 KAVELORN_SDL(SDL_Surface*, SDL_CreateRGBSurfaceWithFormat,
@@ -74,4 +77,7 @@ KAVELORN_SDL(int, SDL_WaitEvent, (SDL_Event* event), (event), 0)
 KAVELORN_SDL(int, SDL_WaitEventTimeout, (SDL_Event* event, int timeout), (event, timeout), 0)
 KAVELORN_SDL_VOID(SDL_StartTextInput, (void), ())
 KAVELORN_SDL(char*, SDL_GetClipboardText, (void), (), nullptr)
+KAVELORN_SDL(int, SDL_ShowSimpleMessageBox,
+             (Uint32 flags, const char* title, const char* message, SDL_Window* window),
+             (flags, title, message, window), -1)
 // clang-format on

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/window/LostDisplay.h"
+#include "platform/window/WindowBound.h"
+
 namespace kavelorn::platform::window {
 namespace {
 
@@ -32,22 +35,6 @@ void SetDrawColour(SDL_Renderer* renderer, vga::Pixel pixel) {
 }
 
 }  // namespace
-
-std::string ProbeVideoDriver() {
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  const posix::ProcessSignals::ThreadStartScope scope;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {};
-  const char* name = SDL_GetCurrentVideoDriver();
-  std::string driver = name != nullptr ? name : "";
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return driver;
-}
-
-bool ShowsAWindow(const std::string& driver, const char* asked_driver) {
-  if (driver.empty()) return false;
-  if (asked_driver != nullptr && driver == asked_driver) return true;
-  return driver != "offscreen" && driver != "dummy";
-}
 
 WindowMachine::SignalWaker::SignalWaker(int wake_descriptor, Uint32 event_type) {
   if (::pipe2(stop_pipe_, O_CLOEXEC) != 0) throw WindowError("ingen signaltråd");
@@ -100,6 +87,7 @@ WindowMachine::WindowMachine(Drives drives, posix::ProcessSignals& signals, vga:
   }
   video_ = true;
   try {
+    if (const auto why = WhyNoWindow()) throw WindowError(*why);
     int scale = kFirstScale;
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 &&
@@ -110,7 +98,9 @@ WindowMachine::WindowMachine(Drives drives, posix::ProcessSignals& signals, vga:
         SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          scale * vga::kFrameWidth, scale * vga::kFrameHeight, SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr) Fail("fönstret kunde inte öppnas");
+    EndCleanlyWhenTheDisplayIsLost();
     SDL_SetWindowMinimumSize(window_, vga::kFrameWidth, vga::kFrameHeight);
+    SetTheBound(window_);
     SetIcon();
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -168,6 +158,7 @@ void WindowMachine::SetIcon() {
 }
 
 void WindowMachine::Draw(const vga::PictureState& shown) {
+  KeepWithinTheBound(window_);
   vga::RenderFrame(glyphs_, *this, shown.phase, frame_);
   SDL_UpdateTexture(texture_, nullptr, frame_.data(),
                     vga::kFrameWidth * static_cast<int>(sizeof(vga::Pixel)));

@@ -22,6 +22,7 @@
 #include "platform/SystemClock.h"
 #include "platform/posix/ProcessSignals.h"
 #include "platform/vga/VgaText.h"
+#include "platform/window/VideoDriver.h"
 #include "platform/window/WindowKeys.h"
 
 namespace kavelorn::platform::window {
@@ -31,12 +32,6 @@ class WindowError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-// The name of the video driver SDL would use, or empty without one. SDL falls back on drivers
-// that show nothing (offscreen, dummy) when there is no display.
-[[nodiscard]] std::string ProbeVideoDriver();
-// Whether a driver shows a window a person can see, or was asked for by name.
-[[nodiscard]] bool ShowsAWindow(const std::string& driver, const char* asked_driver);
 
 class WindowMachine : public Screen, public Frontend {
  public:

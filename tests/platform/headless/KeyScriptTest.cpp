@@ -35,6 +35,7 @@ TEST(KeyScript, KeysNamesAndSnaps) {
     const KeyScript script = ParseKeyScript(c.script);
     EXPECT_EQ(script.error, "") << c.script;
     EXPECT_EQ(script.steps, c.steps) << c.script;
+    EXPECT_EQ(script.steps.capacity(), script.steps.size()) << "no room to spare: " << c.script;
   }
 }
 
