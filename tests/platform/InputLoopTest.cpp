@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,7 +60,9 @@ struct Loop {
     }
     return taken;
   }
-  long Count(const std::string& what) const { return std::count(log.begin(), log.end(), what); }
+  std::ptrdiff_t Count(const std::string& what) const {
+    return std::count(log.begin(), log.end(), what);
+  }
 
   std::vector<std::string> log;
   FakeFrontend frontend;
