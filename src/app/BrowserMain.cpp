@@ -3,10 +3,10 @@
 // this starts.
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <string>
 
 #include "app/Kavelorn.h"
 #include "app/RowFileUpload.h"
@@ -26,11 +26,14 @@ constexpr const char* kProgramFolder = "/program";
 constexpr const char* kGlyphFile = "/program/vga-glyphs.bin";
 constexpr const char* kUploadFile = "/upload/LOTTONR.FIL";
 
+// In one read: the program runs slowly until its first wait, one character at a time slower still.
 std::optional<platform::vga::GlyphTable> ReadGlyphs() {
-  std::ifstream in(kGlyphFile, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return platform::vga::GlyphsFromFileBytes(bytes.str());
+  std::string bytes(platform::vga::kGlyphFileBytes + 1, '\0');
+  std::FILE* file = std::fopen(kGlyphFile, "rb");
+  if (file == nullptr) return std::nullopt;
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+  std::fclose(file);
+  return platform::vga::GlyphsFromFileBytes(bytes);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/ChangedSpans.h"
 #include "platform/Cp437.h"
 #include "platform/PcKeys.h"
 #include "platform/SmallScreenNotice.h"
@@ -155,12 +156,23 @@ void ConsoleMachine::ShowFrame() {
   const auto same = [](const CHAR_INFO& a, const CHAR_INFO& b) {
     return a.Char.UnicodeChar == b.Char.UnicodeChar && a.Attributes == b.Attributes;
   };
-  if (written_.size() != frame.size() ||
-      !std::equal(frame.begin(), frame.end(), written_.begin(), same)) {
-    SMALL_RECT region{0, 0, Screen::kColumns - 1, Screen::kRows - 1};
-    WriteConsoleOutputW(output_, frame.data(), {Screen::kColumns, Screen::kRows}, {0, 0}, &region);
-    written_ = std::move(frame);
+  // A console is slow to draw: after the first frame only the stretches that changed are written.
+  const auto write = [&](SHORT left, SHORT top, SHORT right, SHORT bottom) {
+    SMALL_RECT region{left, top, right, bottom};
+    WriteConsoleOutputW(output_, frame.data(), {Screen::kColumns, Screen::kRows}, {left, top},
+                        &region);
+  };
+  if (written_.size() != frame.size()) {
+    write(0, 0, Screen::kColumns - 1, Screen::kRows - 1);
+  } else {
+    for (const RowSpan& span :
+         ChangedSpans(std::span<const CHAR_INFO>(written_), std::span<const CHAR_INFO>(frame),
+                      Screen::kColumns, same)) {
+      const auto row = static_cast<SHORT>(span.row);
+      write(static_cast<SHORT>(span.first), row, static_cast<SHORT>(span.last), row);
+    }
   }
+  written_ = std::move(frame);
   if (cursor_written_ != cursor) {
     const bool inside = cursor.row >= 0 && cursor.row < Screen::kRows && cursor.column >= 0 &&
                         cursor.column < Screen::kColumns;
