@@ -55,7 +55,7 @@ class BrowserMachine : public Screen, public Frontend {
   std::vector<vga::Pixel> frame_ = std::vector<vga::Pixel>(vga::kFramePixels);
   std::vector<std::uint8_t> rgba_ = std::vector<std::uint8_t>(vga::kFramePixels * 4);
   std::optional<vga::PictureState> shown_;
-  std::optional<Clock::Duration> slept_until_;  // the end of the last pause
+  std::optional<Clock::Duration> slept_until_;   // the end of the last pause
   std::optional<Clock::Duration> paused_until_;  // the end of the pause the page was told of
   Drives drives_;
   Machine machine_;

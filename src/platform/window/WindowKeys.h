@@ -11,8 +11,8 @@
 
 #include <vector>
 
-#include "platform/PcKeyboard.h"
 #include "platform/Machine.h"
+#include "platform/PcKeyboard.h"
 
 namespace kavelorn::platform::window {
 
