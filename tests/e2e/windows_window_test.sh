@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # kavelorn.exe, the window on Windows, under wine in Xvfb with a US and a Swedish keyboard
-# layout: keys typed with xdotool as a person types them; at every wait the window shows, pixel
+# layout: keys typed with xdotool as a person types them (digits, Enter, F1, the editing keys,
+# Alt+C and Alt+R in a field, å ä ö); at every wait the window shows, pixel
 # for pixel at its scale (twice, once on a small screen, and the full screen), what
 # kavelorn-headless --png draws for the same keys; the row file is the one headless mode
 # leaves; closing the window in the middle of a new row file ends it with status 0 and leaves
@@ -16,20 +17,15 @@ setup=$(realpath "$3")
 headless=$linux/kavelorn-headless
 window_tool=$here/x_window.py
 source "$here/xvfb_helpers.sh"
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 
 # The stages a person goes through, and at the end of each the picture to see; the layout's
-# own letters (å) only with the Swedish layout.
+# own letters (å ä ö in place of X Y Z) only with the Swedish layout.
 stages=(
   ""
   "4"
   "x"
   "1"
-  "c1<Enter>03 08 11 15 23 34 35<Enter>j1<Enter>38X1152j"
+  "c1<F1>99<A-c>03 08 11 15 23 34 3<Left><Del>35<Enter>j1<Enter>38<A-r><Home>3XYZ152j"
   "2"
   "0102030405060708091011j"
   "3811152"
@@ -52,13 +48,16 @@ ended_with() {  # ended_with FOLDER STATUS
   [ "$(cat "$1/status" 2>/dev/null)" = "$2" ] || fail "$1: status $(cat "$1/status" 2>/dev/null), not $2"
   program_pid=""
 }
-# type_keys KEYS: one at a time, with <Enter> for Enter.
+# type_keys KEYS: one at a time, with names in angle brackets for keys without a character.
+declare -A key_names=([Enter]=Return [F1]=F1 [Left]=Left [Home]=Home [Del]=Delete [A-c]=alt+c
+  [A-r]=alt+r)
 type_keys() {
-  local rest=$1
+  local rest=$1 name
   while [ -n "$rest" ]; do
-    if [[ $rest == "<Enter>"* ]]; then
-      xdotool key --window "$window" Return
-      rest=${rest#<Enter>}
+    if [[ $rest =~ ^\<([A-Za-z-]+)\> ]]; then
+      name=${BASH_REMATCH[1]}
+      xdotool key --window "$window" "${key_names[$name]}"
+      rest=${rest#<"$name">}
     else
       xdotool type --window "$window" --delay 0 "${rest:0:1}"
       rest=${rest:1}
@@ -71,19 +70,27 @@ picture_is() {
   /usr/bin/python3 "$window_tool" matches "$DISPLAY" "$@"
 }
 
-# run_stages LAYOUT LETTER SCREEN: the whole dialogue, stage by stage, on an X screen of that size.
+# with_letters STAGE LETTERS: the stage with the three letters for X Y Z.
+with_letters() {
+  local stage=${1//X/${2:0:1}}
+  stage=${stage//Y/${2:1:1}}
+  printf '%s' "${stage//Z/${2:2:1}}"
+}
+
+# run_stages LAYOUT LETTERS SCREEN: the whole dialogue, stage by stage, with the layout's three
+# letters for X Y Z, on an X screen of that size.
 run_stages() {
-  local layout=$1 letter=$2 name=$1-$3
+  local layout=$1 letters=$2 name=$1-$3
   start_xvfb "$3"
   setxkbmap "$layout"
   mkdir -p "$work/$name/headless" "$work/$name/window"
   local script="" stage
-  for stage in "${stages[@]}"; do script+="${stage//X/$letter}<snap>"; done
+  for stage in "${stages[@]}"; do script+="$(with_letters "$stage" "$letters")<snap>"; done
   (cd "$work/$name/headless" && printf '%s' "$script" |
     "$headless" --library-dir "$linux" --png pictures > out) || fail "kavelorn-headless failed"
   start_program "$work/$name/window"
   for i in "${!stages[@]}"; do
-    type_keys "${stages[$i]//X/$letter}"
+    type_keys "$(with_letters "${stages[$i]}" "$letters")"
     local option=()
     [ "${exact[$i]}" = yes ] && option=(--exact)
     picture_is "$work/$name/headless/pictures/snap-$((i + 1)).png" "${option[@]}" ||
@@ -103,10 +110,10 @@ run_stages() {
   wait "$xvfb_pid" 2>/dev/null || true
   xvfb_pid=""
 }
-run_stages us 1 1920x1080x24
-run_stages se å 1024x768x24
-grep -q "333886313135320d0a" <<<"$(od -An -tx1 "$work/se-1024x768x24/window/LOTTONR.FIL" | tr -d ' \n')" ||
-  fail "å is not stored as CP437 86h"
+run_stages us 811 1920x1080x24
+run_stages se åäö 1024x768x24
+grep -q "338684943135320d0a" <<<"$(od -An -tx1 "$work/se-1024x768x24/window/LOTTONR.FIL" | tr -d ' \n')" ||
+  fail "å ä ö are not stored as CP437 86h 84h 94h"
 
 # Closed in the middle of a new row file: the old file stays as it was, nothing beside it.
 start_xvfb
