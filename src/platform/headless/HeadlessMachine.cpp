@@ -67,6 +67,7 @@ Key HeadlessMachine::WaitKey() {
 }
 
 std::optional<Key> HeadlessMachine::PollKey() {
+  screen_.Shown();
   TakeSnaps();
   if (script_.empty()) return std::nullopt;
   const Key key = std::get<Key>(script_.front());
