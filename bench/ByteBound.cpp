@@ -2,7 +2,9 @@
 // terminal's previous frame into it with the capabilities terminfo gives the terminal, the best
 // of
 //   (a) cursor addressing, one SGR for each change of looks and the characters of every changed
-//       run (a run of unchanged cells is rewritten where that is cheaper than addressing);
+//       run (a run of unchanged cells is rewritten where that is cheaper than addressing, and
+//       where the terminal erases in the pen's background, a run of blanks erased where that is
+//       cheaper than writing it);
 //   (b) scrolling a band (csr with ind/ri, or dl/il) by the rows a picture moved, then (a);
 //   (c) inserting or deleting characters in each line (ich/dch) where its cells moved, then (a);
 //   (d) a clear and a whole repaint;
@@ -102,6 +104,7 @@ class Costs {
       forward_[n] = Parameterised("cuf", n);
       insert_[n] = std::min(Parameterised("ich", n), n == 1 ? Length(Capability("ich1")) : kNever);
       delete_[n] = std::min(Parameterised("dch", n), n == 1 ? Length(Capability("dch1")) : kNever);
+      erase_[n] = Parameterised("ech", n);
     }
     for (int n = 0; n <= kRows; ++n) {
       index_[n] = std::min(Parameterised("indn", n), n * Length(Capability("ind")));
@@ -126,6 +129,8 @@ class Costs {
     clear_ = Length(Capability("clear"));
     hide_cursor_ = Length(Capability("civis"));
     show_cursor_ = Length(Capability("cnorm"));
+    to_line_end_ = Length(Capability("el"));
+    erases_in_background_ = tigetflag("bce") > 0;
   }
 
   Look LookOf(std::uint16_t cell) const {
@@ -198,6 +203,12 @@ class Costs {
 
   std::size_t clearing() const { return reset_ + clear_; }
   std::size_t cursor_visibility(bool shown) const { return shown ? show_cursor_ : hide_cursor_; }
+  // Erasing n cells from the cursor, or to the line's end, in the pen's background: never
+  // where the terminal erases to its own colours.
+  std::size_t erase(int n, bool to_line_end) const {
+    if (!erases_in_background_) return kNever;
+    return std::min(erase_[n], to_line_end ? to_line_end_ : kNever);
+  }
   std::size_t insert(int n) const { return insert_[n]; }
   std::size_t remove(int n) const { return delete_[n]; }
   std::size_t address(int row, int column) const { return address_[row][column]; }
@@ -214,6 +225,7 @@ class Costs {
   std::size_t forward_[kColumns + 1];
   std::size_t insert_[kColumns + 1];
   std::size_t delete_[kColumns + 1];
+  std::size_t erase_[kColumns + 1];
   std::size_t index_[kRows + 1];
   std::size_t reverse_index_[kRows + 1];
   std::size_t insert_lines_[kRows + 1];
@@ -221,7 +233,9 @@ class Costs {
   std::size_t region_[kRows][kRows];
   std::size_t foreground_[256];
   std::size_t background_[256];
-  std::size_t reset_, default_colours_, bold_, blink_, reverse_, clear_, hide_cursor_, show_cursor_;
+  std::size_t reset_, default_colours_, bold_, blink_, reverse_, clear_, hide_cursor_, show_cursor_,
+      to_line_end_;
+  bool erases_in_background_;
 };
 
 std::size_t GlyphBytes(const Look& look) {
@@ -240,7 +254,7 @@ struct Terminal {
 };
 
 // (a) for one row: its changed runs written, a gap of unchanged cells rewritten where that is
-// cheaper than moving over it.
+// cheaper than moving over it, and a run of blanks erased where that is cheaper than writing.
 std::size_t WriteRow(const Costs& costs, Terminal& terminal, const Picture& wanted, int row) {
   std::size_t cost = 0;
   const Look* shown = &terminal.shown[row * kColumns];
@@ -260,7 +274,23 @@ std::size_t WriteRow(const Costs& costs, Terminal& terminal, const Picture& want
         terminal.pen = pen;
       }
     }
-    cost += move + costs.ChangePen(terminal.pen, want[column]) + GlyphBytes(want[column]);
+    cost += move + costs.ChangePen(terminal.pen, want[column]);
+    // A run of blanks of one look is erased where that is cheaper than writing it.
+    int blanks = 0;
+    while (want[column].blank && column + blanks < kColumns &&
+           want[column + blanks] == want[column]) {
+      ++blanks;
+    }
+    const std::size_t erasing =
+        blanks > 0 ? costs.erase(blanks, column + blanks == kColumns) : kNever;
+    if (erasing < static_cast<std::size_t>(blanks)) {
+      cost += erasing;
+      terminal.row = row;
+      terminal.column = column;  // erasing leaves the cursor where it is
+      column += blanks - 1;
+      continue;
+    }
+    cost += GlyphBytes(want[column]);
     terminal.row = row;
     terminal.column = column + 1;
     if (terminal.column == kColumns) terminal.row = -1;  // waiting to wrap

@@ -3,11 +3,9 @@
 # after a build, on a quiet machine:
 #   scripts/measure-performance.sh [BUILD]
 # - bytes written to the terminal in tmux (80x25) per transition, under TERM=tmux-256color and
-#   xterm-256color, against the bounds: the smallest faithful byte streams for the same frames,
-#   found for every frame change as the cheapest of rewriting the changed cells with attributes
-#   grouped (a blank needing only its background), a whole-screen scroll and the new line,
-#   per-row delete and insert of characters with patches, and on xterm left and right margins;
-#   fixed figures for this ncurses and these screens;
+#   xterm-256color, against the bound and the peer of the same frames (kavelorn-headless
+#   --frames): bench/byte_bound, the fewest bytes from the terminal's own capabilities, and
+#   bench/curses_peer replay, the bytes curses writes for them;
 # - processor time while waiting at the menu with a sound device (SDL's dummy one);
 # - start to first byte, key to first byte and a slide's duration on a pty, and the listing,
 #   against their peers in bench/ (bench/pty_timing.py, bench/listing_floor).
@@ -20,6 +18,10 @@ sockets=()
 trap 'for s in "${sockets[@]}"; do tmux -L "$s" kill-server 2>/dev/null || true; done; rm -rf "$work"' EXIT
 cd "$work"
 printf ' 2 \r\n20,21,22,23,24,25,26 \r\n01,02,03,04,20,21,22 \r\n 1 \r\n1234567\r\n' > LOTTONR.FIL
+# The frames of the transitions measured below, cut by the snapshots: start-up, the information
+# screen, back to the menu, the farewell.
+"$build/kavelorn-headless" --library-dir "$build" --frames "$work/frames" - \
+  <<< '<snap>4<snap>x<snap>5' > /dev/null
 
 bytes() { stat -c %s "$work/bytes"; }
 settle() {  # until the terminal has had nothing new for half a second
@@ -29,14 +31,21 @@ settle() {  # until the terminal has had nothing new for half a second
 pid_of_program() { pgrep -f "^$program\$" | head -1; }
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-report() {  # report WHAT BYTES BOUND
-  echo "  $1: $2 bytes, bound $3, $(ratio "$2" "$3")x"
+# The bound's and the peer's figures: "stretch N ... bytes B repaint R" lines.
+bytes_of_stretch() { awk -v n="$2" '$2 == n { print $6 }' "$1"; }
+repaint_of_stretch() { awk -v n="$2" '$2 == n { print $8 }' "$1"; }
+report() {  # report WHAT BYTES BOUND PEER
+  echo "  $1: $2 bytes, bound $3 ($(ratio "$2" "$3")x, goal 1.3x)," \
+    "peer $4 ($(ratio "$2" "$4")x, goal 1.0x)"
 }
 
-# bytes_under TERM BOUND... : the transitions' bytes under one terminal description
+# bytes_under TERM: the transitions' bytes under one terminal description
 bytes_under() {
   local term=$1 socket="kavelorn-measure-$$-$1" from
-  shift
+  local bound=$work/bound-$term peer=$work/peer-$term
+  TERM=$term "$build/bench/byte_bound" "$work/frames" > "$bound"
+  TERM=$term LINES=25 COLUMNS=80 "$build/bench/curses_peer" replay "$work/frames" \
+    < /dev/null 2> "$peer" > "$work/peer-bytes"
   sockets+=("$socket")
   pane() { tmux -L "$socket" capture-pane -p; }
   type_keys() {  # a key at a time, as a person types: the program holds at most 15 ahead
@@ -53,14 +62,16 @@ bytes_under() {
   echo "TERM=$term"
   until pane | grep -q "Rättning av Lotto"; do sleep 0.01; done
   settle
-  report "start-up and the menu rising" "$(bytes)" "$1"
+  report "start-up and the menu rising" "$(bytes)" "$(bytes_of_stretch "$bound" 1)" \
+    "$(bytes_of_stretch "$peer" 1)"
   local pid
   pid=$(pid_of_program)
   from=$(bytes)
   type_keys 4
   until pane | grep -qF "Tangenter i inmatningsfälten"; do sleep 0.05; done
   settle
-  report "the information screen sliding down" $(($(bytes) - from)) "$2"
+  report "the information screen sliding down" $(($(bytes) - from)) \
+    "$(bytes_of_stretch "$bound" 2)" "$(bytes_of_stretch "$peer" 2)"
   type_keys x
   until pane | grep -q "Rättning av Lotto"; do sleep 0.05; done
   settle
@@ -68,7 +79,8 @@ bytes_under() {
   from=$(bytes)
   kill -CONT "$pid"
   settle
-  report "one full repaint of the menu" $(($(bytes) - from)) "$4"
+  report "one full repaint of the menu" $(($(bytes) - from)) \
+    "$(repaint_of_stretch "$bound" 3)" "$(repaint_of_stretch "$peer" 3)"
   if [ "$term" = tmux-256color ]; then
     local before after hz
     hz=$(getconf CLK_TCK)
@@ -82,12 +94,13 @@ bytes_under() {
   type_keys 5
   until pane | grep -qF "Tack för i dag!"; do sleep 0.05; done
   settle
-  report "the farewell sliding in from the sides" $(($(bytes) - from)) "$3"
+  report "the farewell sliding in from the sides" $(($(bytes) - from)) \
+    "$(bytes_of_stretch "$bound" 4)" "$(bytes_of_stretch "$peer" 4)"
   tmux -L "$socket" kill-server
 }
 
-bytes_under tmux-256color 5231 5229 27625 3072
-bytes_under xterm-256color 1786 2385 25873 1477
+bytes_under tmux-256color
+bytes_under xterm-256color
 
 echo "on a pty"
 for figure in first-byte key-to-byte slide; do
