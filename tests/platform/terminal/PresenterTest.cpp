@@ -82,6 +82,20 @@ class EmulatedTerminal {
     return Pump();
   }
 
+  // The terminal takes a new size, and the presenter redraws all, as after SIGWINCH.
+  std::size_t Resize(int lines, int columns) {
+    lines_ = lines;
+    columns_ = columns;
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(lines);
+    size.ws_col = static_cast<unsigned short>(columns);
+    ::ioctl(master_, TIOCSWINSZ, &size);
+    vterm_set_size(vterm_, lines, columns);
+    resizeterm(lines, columns);
+    presenter_->Invalidate();
+    return Show();
+  }
+
   // The presenter hands the terminal back, and another writer writes text.
   void ReleaseAndWrite(const char* text) {
     presenter_->Release();
@@ -416,6 +430,28 @@ TEST(Presenter, ASlideMovesWhatIsShown) {
       bytes += terminal.Show();
     }
     EXPECT_LE(bytes, c.most_bytes) << c.term << ", " << c.what;
+  }
+}
+
+// A resize redraws the whole screen once; what follows costs what it costs without one.
+TEST(Presenter, AfterAResizeASlideCostsWhatItDoesWithout) {
+  for (const char* term : {"xterm-256color", "tmux-256color"}) {
+    std::size_t slide_bytes[2] = {0, 0};
+    for (const bool resized : {false, true}) {
+      EmulatedTerminal terminal(term, 25, 80, Word(' ', 0x07));
+      terminal.screen.cells = PictureOf(0);
+      terminal.Show();
+      if (resized) {
+        terminal.Resize(25, 81);
+        terminal.Resize(25, 80);
+      }
+      for (const Picture& frame : FromTheSides(PictureOf(0), PictureOf(3))) {
+        terminal.screen.cells = frame;
+        slide_bytes[resized] += terminal.Show();
+      }
+      EXPECT_EQ(CellsShownWrongly(terminal), 0) << term << (resized ? ", resized" : "");
+    }
+    EXPECT_LE(slide_bytes[1], slide_bytes[0]) << term;
   }
 }
 
