@@ -39,9 +39,10 @@ report() {  # report WHAT BYTES BOUND PEER
     "peer $4 ($(ratio "$2" "$4")x, goal 1.0x)"
 }
 
-# bytes_under TERM: the transitions' bytes under one terminal description
+# bytes_under TERM [resized]: the transitions' bytes under one terminal description; with
+# "resized", the terminal is made 81 columns wide and 80 again before the farewell
 bytes_under() {
-  local term=$1 socket="kavelorn-measure-$$-$1" from
+  local term=$1 resized=${2:-} socket="kavelorn-measure-$$-$1$2" from
   local bound=$work/bound-$term peer=$work/peer-$term
   TERM=$term "$build/bench/byte_bound" "$work/frames" > "$bound"
   TERM=$term LINES=25 COLUMNS=80 "$build/bench/curses_peer" replay "$work/frames" \
@@ -59,7 +60,7 @@ bytes_under() {
   tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 \
     "sleep 0.5; TERM=$term SDL_AUDIODRIVER=dummy '$program'; sleep 60"
   tmux -L "$socket" pipe-pane -o "cat >> '$work/bytes'"
-  echo "TERM=$term"
+  echo "TERM=$term${resized:+, resized before the farewell}"
   until pane | grep -q "Rättning av Lotto"; do sleep 0.01; done
   settle
   report "start-up and the menu rising" "$(bytes)" "$(bytes_of_stretch "$bound" 1)" \
@@ -81,7 +82,7 @@ bytes_under() {
   settle
   report "one full repaint of the menu" $(($(bytes) - from)) \
     "$(repaint_of_stretch "$bound" 3)" "$(repaint_of_stretch "$peer" 3)"
-  if [ "$term" = tmux-256color ]; then
+  if [ "$term" = tmux-256color ] && [ -z "$resized" ]; then
     local before after hz
     hz=$(getconf CLK_TCK)
     before=$(ticks "$pid")
@@ -89,6 +90,12 @@ bytes_under() {
     after=$(ticks "$pid")
     echo "  processor time at the menu with a sound device: $((after - before)) ticks" \
       "of 1/$hz s in 10 s, goal 0"
+  fi
+  if [ -n "$resized" ]; then
+    tmux -L "$socket" resize-window -x 81 -y 25
+    settle
+    tmux -L "$socket" resize-window -x 80 -y 25
+    settle
   fi
   from=$(bytes)
   type_keys 5
@@ -101,6 +108,8 @@ bytes_under() {
 
 bytes_under tmux-256color
 bytes_under xterm-256color
+bytes_under tmux-256color resized
+bytes_under xterm-256color resized
 
 echo "on a pty"
 for figure in first-byte key-to-byte slide; do
