@@ -9,7 +9,8 @@
 //   (c) inserting or deleting characters in each line (ich/dch) where its cells moved, then (a);
 //   (d) a clear and a whole repaint;
 // glyphs in UTF-8, looks as kavelorn's terminal shows them.
-//   byte_bound FRAMES   (TERM names the terminal; 80x25)
+//   byte_bound FRAMES   (TERM names the terminal, COLORTERM says where it takes direct
+//                       colour; 80x25)
 // prints for each stretch between the frame file's snapshots its bytes, and what a whole
 // repaint of its last frame costs:
 //   stretch N frames FIRST-LAST bytes B repaint R
@@ -27,6 +28,8 @@
 #include "FrameFile.h"
 #include "platform/Cp437.h"
 #include "platform/terminal/ColourMap.h"
+#include "platform/terminal/TerminalAbilities.h"
+#include "platform/vga/VgaText.h"
 
 namespace {
 
@@ -120,6 +123,19 @@ class Costs {
     for (int colour = 0; colour < 256; ++colour) {
       foreground_[colour] = Parameterised("setaf", colour);
       background_[colour] = Parameterised("setab", colour);
+    }
+    // A terminal that takes direct colour gets the VGA's colours as red, green and blue.
+    const bool indexed = mode == terminal::ColourMode::k256 || mode == terminal::ColourMode::k16;
+    if (terminal::ReadTerminalAbilities().direct_colour && indexed) {
+      for (int pc = 0; pc < 16; ++pc) {
+        const short colour = mode == terminal::ColourMode::k256 ? terminal::kNearest256[pc]
+                                                                : terminal::AnsiColour(pc);
+        const auto rgb = kavelorn::platform::vga::kPalette[pc];
+        const std::string sgr = "\x1b[38;2;" + std::to_string(rgb >> 16 & 0xFF) + ';' +
+                                std::to_string(rgb >> 8 & 0xFF) + ';' + std::to_string(rgb & 0xFF) +
+                                'm';
+        foreground_[colour] = background_[colour] = sgr.size();
+      }
     }
     reset_ = Length(Capability("sgr0"));
     default_colours_ = Length(Capability("op"));

@@ -28,7 +28,9 @@ settle() {  # until the terminal has had nothing new for half a second
   local before=-1
   while [ "$(bytes)" != "$before" ]; do before=$(bytes); sleep 0.5; done
 }
-pid_of_program() { pgrep -f "^$program\$" | head -1; }
+pid_of_program() {  # pid_of_program SOCKET: the program in that tmux server's pane, not another's
+  pgrep -f "^$program\$" -P "$(tmux -L "$1" list-panes -F '#{pane_pid}')" | head -1
+}
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 # The bound's and the peer's figures: "stretch N ... bytes B repaint R" lines.
@@ -39,10 +41,18 @@ report() {  # report WHAT BYTES BOUND PEER
     "peer $4 ($(ratio "$2" "$4")x, goal 1.0x)"
 }
 
-# bytes_under TERM [resized]: the transitions' bytes under one terminal description; with
-# "resized", the terminal is made 81 columns wide and 80 again before the farewell
+# bytes_under TERM [resized | truecolor]: the transitions' bytes under one terminal
+# description; with "resized", the terminal is made 81 columns wide and 80 again before the
+# farewell; with "truecolor", COLORTERM says that it takes direct colour (the replay peer
+# draws in the description's colours all the same)
 bytes_under() {
-  local term=$1 resized=${2:-} socket="kavelorn-measure-$$-$1$2" from
+  local term=$1 resized="" colour_term="" from
+  case ${2:-} in
+    resized) resized=resized ;;
+    truecolor) colour_term=truecolor ;;
+  esac
+  export COLORTERM=$colour_term
+  local socket="kavelorn-measure-$$-$term${2:-}"
   local bound=$work/bound-$term peer=$work/peer-$term
   TERM=$term "$build/bench/byte_bound" "$work/frames" > "$bound"
   TERM=$term LINES=25 COLUMNS=80 "$build/bench/curses_peer" replay "$work/frames" \
@@ -58,15 +68,15 @@ bytes_under() {
   }
   : > "$work/bytes"
   tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 \
-    "sleep 0.5; TERM=$term SDL_AUDIODRIVER=dummy '$program'; sleep 60"
+    "sleep 0.5; TERM=$term COLORTERM=$colour_term SDL_AUDIODRIVER=dummy '$program'; sleep 60"
   tmux -L "$socket" pipe-pane -o "cat >> '$work/bytes'"
-  echo "TERM=$term${resized:+, resized before the farewell}"
+  echo "TERM=$term${resized:+, resized before the farewell}${colour_term:+, COLORTERM=$colour_term}"
   until pane | grep -q "Rättning av Lotto"; do sleep 0.01; done
   settle
   report "start-up and the menu rising" "$(bytes)" "$(bytes_of_stretch "$bound" 1)" \
     "$(bytes_of_stretch "$peer" 1)"
   local pid
-  pid=$(pid_of_program)
+  pid=$(pid_of_program "$socket")
   from=$(bytes)
   type_keys 4
   until pane | grep -qF "Tangenter i inmatningsfälten"; do sleep 0.05; done
@@ -82,7 +92,7 @@ bytes_under() {
   settle
   report "one full repaint of the menu" $(($(bytes) - from)) \
     "$(repaint_of_stretch "$bound" 3)" "$(repaint_of_stretch "$peer" 3)"
-  if [ "$term" = tmux-256color ] && [ -z "$resized" ]; then
+  if [ "$term" = tmux-256color ] && [ -z "${2:-}" ]; then
     local before after hz
     hz=$(getconf CLK_TCK)
     before=$(ticks "$pid")
@@ -110,6 +120,9 @@ bytes_under tmux-256color
 bytes_under xterm-256color
 bytes_under tmux-256color resized
 bytes_under xterm-256color resized
+bytes_under tmux-256color truecolor
+bytes_under xterm-256color truecolor
+unset COLORTERM
 
 echo "on a pty"
 for figure in first-byte key-to-byte slide; do
