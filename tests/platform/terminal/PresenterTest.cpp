@@ -451,12 +451,12 @@ TEST(Presenter, ASlideMovesWhatIsShown) {
     Frames frames;
     std::size_t most_bytes;
   } cases[] = {
-      {"xterm-256color", "from the sides", FromTheSides, 115487},
-      {"xterm-256color", "rising", Rising, 13099},
-      {"xterm-256color", "falling", Falling, 12830},
-      {"tmux-256color", "from the sides", FromTheSides, 115631},
-      {"tmux-256color", "rising", Rising, 13843},
-      {"tmux-256color", "falling", Falling, 13568},
+      {"xterm-256color", "from the sides", FromTheSides, 115481},
+      {"xterm-256color", "rising", Rising, 13093},
+      {"xterm-256color", "falling", Falling, 12824},
+      {"tmux-256color", "from the sides", FromTheSides, 115627},
+      {"tmux-256color", "rising", Rising, 13839},
+      {"tmux-256color", "falling", Falling, 13564},
   };
   for (const auto& c : cases) {
     EmulatedTerminal terminal(c.term, 25, 80, Word(' ', 0x07));
