@@ -1,7 +1,7 @@
 // Every frame a terminal would show, written as it is shown, for tools that replay them
-// (bench/): each frame that differs from the one before it, a heading with its cursor, then its rows and attributes as a snapshot
-// shows them; each snapshot taken between them is marked, so that a key script can cut the
-// frames into the stretches it names.
+// (bench/): each frame that differs from the one before it, as a heading with its cursor and
+// then its rows and attributes as a snapshot shows them; each snapshot taken between them is
+// marked, so that a key script can cut the frames into the stretches it names.
 #pragma once
 
 #include <optional>
