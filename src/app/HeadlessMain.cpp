@@ -17,6 +17,7 @@
 #include "app/LibraryFolders.h"
 #include "app/RunToTheEnd.h"
 #include "platform/audio/WavFile.h"
+#include "platform/headless/FrameDump.h"
 #include "platform/headless/HeadlessMachine.h"
 #ifdef _WIN32
 #include <fcntl.h>
@@ -43,12 +44,13 @@ struct CommandLine {
   std::optional<std::filesystem::path> library_dir;
   std::optional<std::filesystem::path> wav_file;
   std::optional<std::filesystem::path> png_folder;
+  std::optional<std::filesystem::path> frames_file;
   std::optional<std::string> script_file;
 };
 
 constexpr const char* kUsage =
     "usage: kavelorn-headless [--attrs] [--sound] [--clock SECONDS] [--library-dir DIR] "
-    "[--wav FILE] [--png DIR] [SCRIPT]\n";
+    "[--wav FILE] [--png DIR] [--frames FILE] [SCRIPT]\n";
 
 constexpr const char* kHelp =
     "\n"
@@ -62,6 +64,8 @@ constexpr const char* kHelp =
     "  --wav FILE         everything sounded, as a WAV file\n"
     "  --png DIR          every snapshot as a picture of the VGA screen, DIR/snap-N.png and\n"
     "                     DIR/end.png (720x400)\n"
+    "  --frames FILE      every frame presented, with its cursor, and where each snapshot\n"
+    "                     was taken\n"
     "  -h, --help         this text\n"
     "\n"
     "Keys in the script: characters, and <Enter> <Esc> <Tab> <S-Tab> <BS> <Left> <Right>\n"
@@ -169,7 +173,7 @@ int Run(int argc, char** argv) {
     } else if (argument == "--sound") {
       command.options.sound = true;
     } else if (argument == "--clock" || argument == "--library-dir" || argument == "--wav" ||
-               argument == "--png") {
+               argument == "--png" || argument == "--frames") {
       if (i + 1 == argc) return Usage(argument + " needs a value");
       const std::string value = argv[++i];
       if (argument == "--library-dir") {
@@ -178,6 +182,8 @@ int Run(int argc, char** argv) {
         command.wav_file = value;
       } else if (argument == "--png") {
         command.png_folder = value;
+      } else if (argument == "--frames") {
+        command.frames_file = value;
       } else if (const auto start = ParseSeconds(value)) {
         command.options.start_since_midnight = *start;
       } else {
@@ -231,6 +237,22 @@ int Run(int argc, char** argv) {
   command.options.keep_sounds = command.wav_file.has_value();
   platform::headless::HeadlessMachine headless(std::move(steps), command.options, std::cout,
                                                platform::Drives::AllIn(here));
+#ifndef KAVELORN_PICTURES
+  if (command.png_folder) return Usage("this build draws no pictures: --png is not here");
+#endif
+  std::ofstream frames_out;
+  std::optional<platform::headless::FrameDump> frames;
+  if (command.frames_file) {
+    frames_out.open(*command.frames_file, std::ios::binary);
+    if (!frames_out) {
+      std::cerr << "kavelorn-headless: cannot write " << command.frames_file->string() << '\n';
+      return 1;
+    }
+    frames.emplace(frames_out);
+    headless.screen().ObserveFrames([&](const platform::Screen& screen) {
+      frames->Frame(screen, headless.clock().SinceMidnight());
+    });
+  }
 #ifdef KAVELORN_PICTURES
   std::optional<Pictures> pictures;
   if (command.png_folder) {
@@ -244,13 +266,17 @@ int Run(int argc, char** argv) {
       std::cerr << "kavelorn-headless: cannot make " << command.png_folder->string() << '\n';
       return 1;
     }
-    headless.ObserveSnapshots(
-        [&](const std::string& name, const platform::Screen& screen,
-            platform::Clock::Duration now) { pictures->Take(name, screen, now); });
   }
-#else
-  if (command.png_folder) return Usage("this build draws no pictures: --png is not here");
 #endif
+  int snaps = 0;
+  headless.ObserveSnapshots([&](const std::string& name,
+                                [[maybe_unused]] const platform::Screen& screen,
+                                [[maybe_unused]] platform::Clock::Duration now) {
+    if (frames && name != "end") frames->Snap(++snaps);
+#ifdef KAVELORN_PICTURES
+    if (pictures) pictures->Take(name, screen, now);
+#endif
+  });
   // After the current directory: the folder asked for, then the installed screens; never the
   // program's own folder, so that a build tree without a library says so.
   std::vector<std::filesystem::path> library_folders;
@@ -260,6 +286,10 @@ int Run(int argc, char** argv) {
   app::Kavelorn program(headless.machine(), std::move(library_folders));
   headless.WriteEnd(app::HowItEnded(app::RunToTheEnd(program)));
   std::cout.flush();
+  if (frames && !frames_out.flush()) {
+    std::cerr << "kavelorn-headless: cannot write " << command.frames_file->string() << '\n';
+    return 1;
+  }
   if (command.wav_file &&
       !platform::audio::WriteWav(*command.wav_file, headless.speaker().sounds())) {
     std::cerr << "kavelorn-headless: cannot write " << command.wav_file->string() << '\n';

@@ -90,6 +90,37 @@ TEST_F(HeadlessDriverTest, PngWritesEverySnapshotAsAPicture) {
   EXPECT_NE(blocked.err.find("cannot make taken/pictures"), std::string::npos) << blocked.err;
 }
 
+TEST_F(HeadlessDriverTest, FramesWritesEveryPresentedFrameAndMarksTheSnapshots) {
+  EXPECT_EQ(Headless("--frames frames.txt", "<snap>4<snap>").status, 0);
+  const std::string frames = testing::ReadWholeFile(folder.path / "frames.txt");
+  const std::regex heading(
+      "--- frame ([0-9]+) t=432[0-9]{2}\\.[0-9]{2} (cursor [0-9]+ [0-9]+ "
+      "(?:shown|hidden))\n");
+  int count = 0;
+  std::string last;
+  for (std::sregex_iterator it(frames.begin(), frames.end(), heading), end; it != end; ++it) {
+    EXPECT_EQ(std::stoi((*it)[1]), ++count) << "numbered in order";
+    const auto rows = it->position() + it->length();
+    const auto attributes = frames.find("--- attrs\n", rows);
+    EXPECT_EQ(Lines(frames.substr(rows, attributes - rows)), 25);
+    // The cursor, the rows and the 25 rows of attributes.
+    const std::string shown =
+        (*it)[2].str() + frames.substr(rows, attributes + 10 + 25 * 161 - rows);
+    EXPECT_NE(shown, last) << "a frame that shows as the last one is left out";
+    last = shown;
+  }
+  EXPECT_GT(count, 10) << "the menu rises and the information slides, a frame a step";
+  const auto first_snap = frames.find("--- snap 1\n");
+  const auto second_snap = frames.find("--- snap 2\n");
+  ASSERT_NE(second_snap, std::string::npos);
+  EXPECT_LT(first_snap, second_snap);
+  EXPECT_NE(frames.find("--- frame", first_snap), std::string::npos) << "frames after a snap";
+  EXPECT_EQ(frames.find("--- snap 3"), std::string::npos) << "the end is no snapshot";
+  const Outcome unwritable = Headless("--frames no/such/folder/frames.txt", "");
+  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_NE(unwritable.err.find("cannot write no/such/folder/frames.txt"), std::string::npos);
+}
+
 TEST_F(HeadlessDriverTest, HelpPrintsTheUsage) {
   for (const char* asked : {"--help", "-h"}) {
     const Outcome help = testing::RunHeadless(folder.path, asked, "");

@@ -229,6 +229,41 @@ every_byte_case() {
   if [ "$failures" -eq "$failed_before" ]; then echo "ok: every-byte"; fi
 }
 
+# A resize redraws the screen once, at the resize: the key after it draws what changed, and no
+# whole screen again.
+resize_case() {
+  local dir="$work/resize" failed_before=$failures
+  mkdir -p "$dir"
+  tmux -L "$socket" -f /dev/null new-session -d -s resize -x 80 -y 25 \
+    "cd '$dir'; while [ ! -e piped ]; do sleep 0.01; done; TERM=tmux-256color '$program'; sleep 60"
+  tmux -L "$socket" pipe-pane -t resize -o "cat > '$dir/bytes'"
+  touch "$dir/piped"
+  shows resize 10 "$menu_row10" || fail "resize: no menu"
+  settled() {  # the size of what was written, once it has stopped growing
+    local size=-1
+    while [ "$size" != "$(stat -c %s "$dir/bytes")" ]; do
+      size=$(stat -c %s "$dir/bytes")
+      sleep 0.3
+    done
+    echo "$size"
+  }
+  settled > /dev/null
+  tmux -L "$socket" resize-window -t resize -x 81 -y 25
+  settled > /dev/null
+  tmux -L "$socket" resize-window -t resize -x 80 -y 25
+  local before
+  before=$(settled)
+  tmux -L "$socket" send-keys -t resize 4
+  shows resize 0 "╔═══════════════════════════════╡ INFORMATION ╞═══" ||
+    fail "resize: no information screen on key 4"
+  settled > /dev/null
+  local clear
+  clear=$(tput -x -T tmux-256color clear)  # without the erasing of the scrollback
+  tail -c +"$((before + 1))" "$dir/bytes" | grep -qF "$clear" &&
+    fail "resize: the key after a resize cleared and drew the whole screen again"
+  if [ "$failures" -eq "$failed_before" ]; then echo "ok: resize"; fi
+}
+
 # The cases, each a function; with no case named, all of them in this order.
 # Where the program cannot draw, it says why and what to do, ends with status 1 and leaves the
 # terminal's modes as they were.
@@ -269,6 +304,7 @@ case_fatal-report() {
     "Hit any key to return to system" ' 3 \r\n20,21,22,23,24,25,26 \r\n'
 }
 case_every-byte() { every_byte_case; }
+case_resize() { resize_case; }
 
 list_cases() { declare -F | sed -n 's/^declare -f case_//p'; }
 if [ "$1" = --list ]; then

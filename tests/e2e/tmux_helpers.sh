@@ -2,6 +2,9 @@
 # helpers that read the panes. Source it after `set -euo pipefail`; it sets socket, work and
 # failures, and ends only the server it started.
 socket="kavelorn-$(basename "$0" .sh)-$$"
+# The panes' terminal is the description named in each test, not the direct colour of the
+# terminal the tests were started in.
+unset COLORTERM
 work=$(mktemp -d)
 trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 failures=0

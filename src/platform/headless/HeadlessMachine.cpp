@@ -67,6 +67,7 @@ Key HeadlessMachine::WaitKey() {
 }
 
 std::optional<Key> HeadlessMachine::PollKey() {
+  screen_.Shown();
   TakeSnaps();
   if (next_ == script_.size()) return std::nullopt;
   return std::get<Key>(script_[next_++]);

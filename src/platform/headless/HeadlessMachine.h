@@ -27,13 +27,26 @@ class VirtualClock : public Clock {
   Duration now_{0};
 };
 
+// Told of the screen whenever a terminal would show it: at every frame the program presents,
+// and whenever it asks for a key.
+using FrameObserver = std::function<void(const Screen& screen)>;
+
 class VirtualScreen : public Screen {
  public:
-  void Present() override { ++frames_; }
+  void Present() override {
+    ++frames_;
+    Shown();
+  }
   long frames() const { return frames_; }
+  void ObserveFrames(FrameObserver observer) { observer_ = std::move(observer); }
+  // The screen is shown as it is now.
+  void Shown() const {
+    if (observer_) observer_(*this);
+  }
 
  private:
   long frames_ = 0;
+  FrameObserver observer_;
 };
 
 // Keeps every sound unless told not to, and logs it to log unless that is null.

@@ -24,7 +24,10 @@ constexpr std::size_t kStretchToSend = 512;
 
 FrameWriter::FrameWriter(TerminalAbilities abilities, ColourMode mode,
                          std::function<void(std::string_view)> send)
-    : abilities_(std::move(abilities)), mode_(mode), send_(std::move(send)), pens_(abilities_) {
+    : abilities_(std::move(abilities)),
+      mode_(mode),
+      send_(std::move(send)),
+      pens_(abilities_, mode) {
   for (int attribute = 0; attribute < 256; ++attribute) {
     pen_of_attribute_[attribute] = PenOf(mode, static_cast<std::uint8_t>(attribute));
     hides_glyph_[attribute] = StyleOf(mode, static_cast<std::uint8_t>(attribute)).hide_glyph;

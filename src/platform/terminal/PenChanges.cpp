@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/vga/VgaText.h"
+
 namespace kavelorn::platform::terminal {
 namespace {
 
@@ -49,14 +51,25 @@ Pen PenOf(ColourMode mode, std::uint8_t attribute) {
   return pen;
 }
 
-PenChanges::PenChanges(const TerminalAbilities& abilities)
+PenChanges::PenChanges(const TerminalAbilities& abilities, ColourMode mode)
     : abilities_(abilities),
       select_graphic_rendition_(IsSgr(abilities.bold, "1") && IsSgr(abilities.blink, "5") &&
                                 IsSgr(abilities.reverse, "7") &&
                                 (abilities.foreground.empty() ||
                                  SgrParameters(Expand(abilities.foreground, 1)).has_value()) &&
                                 (abilities.background.empty() ||
-                                 SgrParameters(Expand(abilities.background, 1)).has_value())) {}
+                                 SgrParameters(Expand(abilities.background, 1)).has_value())) {
+  const bool indexed = mode == ColourMode::k256 || mode == ColourMode::k16;
+  if (!abilities.direct_colour || !select_graphic_rendition_ || !indexed) return;
+  for (int pc = 0; pc < 16; ++pc) {
+    const short colour = mode == ColourMode::k256 ? kNearest256[pc] : AnsiColour(pc);
+    const vga::Pixel rgb = vga::kPalette[pc];
+    const std::string levels = std::to_string(rgb >> 16 & 0xFF) + ';' +
+                               std::to_string(rgb >> 8 & 0xFF) + ';' + std::to_string(rgb & 0xFF);
+    foregrounds_[static_cast<std::uint8_t>(colour)] = "38;2;" + levels;
+    backgrounds_[static_cast<std::uint8_t>(colour)] = "48;2;" + levels;
+  }
+}
 
 const std::string& PenChanges::Parameters(const std::string& sequence,
                                           std::array<std::string, 256>& made, short colour) {

@@ -28,7 +28,9 @@ Pen PenOf(ColourMode mode, std::uint8_t attribute);
 
 class PenChanges {
  public:
-  explicit PenChanges(const TerminalAbilities& abilities);
+  // Where the terminal takes direct colour, the colours of the mode's PC colours are the VGA's
+  // own.
+  PenChanges(const TerminalAbilities& abilities, ColourMode mode);
 
   // What turns the pen from (unknown when empty) into to.
   std::string Change(const std::optional<Pen>& from, const Pen& to);

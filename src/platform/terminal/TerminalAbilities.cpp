@@ -1,5 +1,6 @@
 #include "platform/terminal/TerminalAbilities.h"
 
+#include <cstdlib>
 #include <string_view>
 
 #include "platform/terminal/Curses.h"
@@ -68,6 +69,9 @@ TerminalAbilities ReadTerminalAbilities() {
   abilities.erases_in_background = Flag("bce");
   abilities.wraps = Flag("am");
   abilities.wraps_late = Flag("xenl");
+  const char* colour_term = std::getenv("COLORTERM");
+  const std::string_view said = colour_term != nullptr ? colour_term : "";
+  abilities.direct_colour = Flag("RGB") || Flag("Tc") || said == "truecolor" || said == "24bit";
   return abilities;
 }
 

@@ -34,6 +34,9 @@ struct TerminalAbilities {
   bool erases_in_background = false;  // erased cells take the pen's background
   bool wraps = false;                 // writing the last column moves to the next line
   bool wraps_late = false;            // ... only when the next character comes
+  // Takes any colour as red, green and blue in SGR 38;2 and 48;2: its description says so
+  // (RGB, or tmux's Tc), or its environment does (COLORTERM truecolor or 24bit).
+  bool direct_colour = false;
 };
 
 // The abilities of the terminal curses has set up.

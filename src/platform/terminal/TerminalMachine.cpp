@@ -209,10 +209,9 @@ void TerminalMachine::ReadInput(Arrivals& arrivals) {
     wint_t value = 0;
     const int kind = wget_wch(stdscr, &value);
     if (kind == ERR) break;
-    if (kind == KEY_CODE_YES && value == KEY_RESIZE) {
-      FollowTerminalSize();
-      continue;
-    }
+    // curses' own note of the resize that FollowTerminalSize made on SIGWINCH: the screen is
+    // redrawn already, and drawing it again would cost a whole frame for nothing.
+    if (kind == KEY_CODE_YES && value == KEY_RESIZE) continue;
     inputs.push_back({kind == KEY_CODE_YES, static_cast<int>(value)});
     const bool character = kind != KEY_CODE_YES;
     if (character && value == kPasteStart[start_seen]) {

@@ -9,7 +9,7 @@ namespace kavelorn::platform::terminal {
 namespace {
 
 TEST(PenChanges, OneSgrCarriesWhatChanges) {
-  PenChanges pens(XtermAbilities());
+  PenChanges pens(XtermAbilities(), ColourMode::k256);
   const Pen cyan_on_blue{87, 19};
   const struct {
     const char* what;
@@ -31,10 +31,23 @@ TEST(PenChanges, OneSgrCarriesWhatChanges) {
   for (const auto& c : cases) EXPECT_EQ(pens.Change(c.from, c.to), c.change) << c.what;
 }
 
+TEST(PenChanges, DirectColourGivesTheVgaColoursOfTheModesPcColours) {
+  TerminalAbilities abilities = XtermAbilities();
+  abilities.direct_colour = true;
+  PenChanges pens256(abilities, ColourMode::k256);
+  EXPECT_EQ(pens256.Change(Pen{1, 4}, Pen{kNearest256[14], kNearest256[1]}),
+            "\x1b[38;2;255;255;85;48;2;0;0;170m")
+      << "yellow on blue";
+  PenChanges pens16(abilities, ColourMode::k16);
+  EXPECT_EQ(pens16.Change(Pen{1, 4}, Pen{AnsiColour(6), 4}), "\x1b[38;2;170;85;0m") << "brown";
+  PenChanges pens8(abilities, ColourMode::k8);
+  EXPECT_EQ(pens8.Change(Pen{1, 4}, Pen{2, 4}), "\x1b[32m") << "eight colours: as without";
+}
+
 TEST(PenChanges, OtherSequencesFollowEachOther) {
   TerminalAbilities abilities = XtermAbilities();
   abilities.bold = "\x1b[=1B";  // not an SGR
-  PenChanges pens(abilities);
+  PenChanges pens(abilities, ColourMode::k256);
   EXPECT_EQ(pens.Change(Pen{1, 4}, Pen{2, 4, true}), "\x1b[=1B\x1b[32m");
   EXPECT_EQ(pens.Change(Pen{2, 4, true}, Pen{2, 4}), "\x1b(B\x1b[m\x1b[32m\x1b[44m");
 }

@@ -38,11 +38,18 @@ std::uint16_t Word(int character, int attribute) {
 // screen of cells through it.
 class EmulatedTerminal {
  public:
-  EmulatedTerminal(const char* term, int lines, int columns, std::uint16_t every_cell)
+  // COLORTERM as the terminal's environment says it, or not at all.
+  EmulatedTerminal(const char* term, int lines, int columns, std::uint16_t every_cell,
+                   const char* colour_term = nullptr)
       : lines_(lines), columns_(columns) {
     std::setlocale(LC_CTYPE, "C.UTF-8");
     unsetenv("LINES");
     unsetenv("COLUMNS");
+    if (colour_term != nullptr) {
+      setenv("COLORTERM", colour_term, 1);
+    } else {
+      unsetenv("COLORTERM");
+    }
     winsize size{};
     size.ws_row = static_cast<unsigned short>(lines);
     size.ws_col = static_cast<unsigned short>(columns);
@@ -80,6 +87,20 @@ class EmulatedTerminal {
   std::size_t Show() {
     presenter_->Present(screen);
     return Pump();
+  }
+
+  // The terminal takes a new size, and the presenter redraws all, as after SIGWINCH.
+  std::size_t Resize(int lines, int columns) {
+    lines_ = lines;
+    columns_ = columns;
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(lines);
+    size.ws_col = static_cast<unsigned short>(columns);
+    ::ioctl(master_, TIOCSWINSZ, &size);
+    vterm_set_size(vterm_, lines, columns);
+    resizeterm(lines, columns);
+    presenter_->Invalidate();
+    return Show();
   }
 
   // The presenter hands the terminal back, and another writer writes text.
@@ -173,6 +194,36 @@ TEST(Presenter, PcColoursAndBlinkIn256Colours) {
   EXPECT_EQ(Indexed(red.fg), 124);
   EXPECT_EQ(Indexed(red.bg), 248);
   EXPECT_TRUE(terminal.CellAt(0, 2).attrs.blink);
+}
+
+// A terminal that takes direct colour gets the VGA's own colours; others the palette's nearest.
+TEST(Presenter, DirectColourWhereTheTerminalSaysItTakesIt) {
+  const struct {
+    const char* colour_term;
+    bool direct;
+  } cases[] = {{nullptr, false}, {"truecolor", true}, {"24bit", true}, {"yes", false}};
+  for (const auto& c : cases) {
+    EmulatedTerminal terminal("xterm-256color", 25, 80, Word('A', 0x1E), c.colour_term);
+    terminal.screen.cells[1] = Word('B', 0x86);  // brown on black
+    terminal.Show();
+    const auto yellow_on_blue = terminal.CellAt(0, 0);
+    const auto brown_on_black = terminal.CellAt(0, 1);
+    const std::string which = c.colour_term != nullptr ? c.colour_term : "no COLORTERM";
+    if (!c.direct) {
+      EXPECT_EQ(Indexed(yellow_on_blue.fg), kNearest256[14]) << which;
+      EXPECT_EQ(Indexed(yellow_on_blue.bg), kNearest256[1]) << which;
+      continue;
+    }
+    const auto rgb = [](const VTermColor& colour) {
+      return VTERM_COLOR_IS_RGB(&colour)
+                 ? colour.rgb.red << 16 | colour.rgb.green << 8 | colour.rgb.blue
+                 : -1;
+    };
+    EXPECT_EQ(rgb(yellow_on_blue.fg), 0xFFFF55) << which;
+    EXPECT_EQ(rgb(yellow_on_blue.bg), 0x0000AA) << which;
+    EXPECT_EQ(rgb(brown_on_black.fg), 0xAA5500) << which << ": brown, not dark yellow";
+    EXPECT_EQ(rgb(brown_on_black.bg), 0x000000) << which;
+  }
 }
 
 TEST(Presenter, BoldForBrightForegroundsWithEightColours) {
@@ -400,12 +451,12 @@ TEST(Presenter, ASlideMovesWhatIsShown) {
     Frames frames;
     std::size_t most_bytes;
   } cases[] = {
-      {"xterm-256color", "from the sides", FromTheSides, 115487},
-      {"xterm-256color", "rising", Rising, 13099},
-      {"xterm-256color", "falling", Falling, 12830},
-      {"tmux-256color", "from the sides", FromTheSides, 115631},
-      {"tmux-256color", "rising", Rising, 13843},
-      {"tmux-256color", "falling", Falling, 13568},
+      {"xterm-256color", "from the sides", FromTheSides, 115481},
+      {"xterm-256color", "rising", Rising, 13093},
+      {"xterm-256color", "falling", Falling, 12824},
+      {"tmux-256color", "from the sides", FromTheSides, 115627},
+      {"tmux-256color", "rising", Rising, 13839},
+      {"tmux-256color", "falling", Falling, 13564},
   };
   for (const auto& c : cases) {
     EmulatedTerminal terminal(c.term, 25, 80, Word(' ', 0x07));
@@ -416,6 +467,28 @@ TEST(Presenter, ASlideMovesWhatIsShown) {
       bytes += terminal.Show();
     }
     EXPECT_LE(bytes, c.most_bytes) << c.term << ", " << c.what;
+  }
+}
+
+// A resize redraws the whole screen once; what follows costs what it costs without one.
+TEST(Presenter, AfterAResizeASlideCostsWhatItDoesWithout) {
+  for (const char* term : {"xterm-256color", "tmux-256color"}) {
+    std::size_t slide_bytes[2] = {0, 0};
+    for (const bool resized : {false, true}) {
+      EmulatedTerminal terminal(term, 25, 80, Word(' ', 0x07));
+      terminal.screen.cells = PictureOf(0);
+      terminal.Show();
+      if (resized) {
+        terminal.Resize(25, 81);
+        terminal.Resize(25, 80);
+      }
+      for (const Picture& frame : FromTheSides(PictureOf(0), PictureOf(3))) {
+        terminal.screen.cells = frame;
+        slide_bytes[resized] += terminal.Show();
+      }
+      EXPECT_EQ(CellsShownWrongly(terminal), 0) << term << (resized ? ", resized" : "");
+    }
+    EXPECT_LE(slide_bytes[1], slide_bytes[0]) << term;
   }
 }
 
