@@ -15,8 +15,6 @@ namespace {
 
 constexpr const wchar_t* kTitle = L"KAVELORN";
 constexpr DWORD kProgramInputMode = ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS;
-// Not in mingw-w64 10's headers.
-constexpr DWORD kHighResolutionTimer = 0x2;
 constexpr std::uint8_t kBlinkBit = 0x80;
 constexpr DWORD kReadAtOnce = 64;
 
@@ -59,8 +57,6 @@ ConsoleMachine::ConsoleMachine(Drives drives, ConsoleControl& control,
   found_.title.resize(1024);
   found_.title.resize(GetConsoleTitleW(found_.title.data(), 1024));
   open_ = true;
-  timer_ = CreateWaitableTimerExW(nullptr, nullptr, kHighResolutionTimer, TIMER_ALL_ACCESS);
-  if (timer_ == nullptr) timer_ = CreateWaitableTimerW(nullptr, TRUE, nullptr);
   SetConsoleMode(input_, kProgramInputMode);
   SetConsoleTitleW(kTitle);
   FitConsole();
@@ -90,8 +86,6 @@ void ConsoleMachine::Close() {
   SetConsoleMode(input_, found_.input_mode);
   SetConsoleMode(output_, found_.output_mode);
   SetConsoleTitleW(found_.title.c_str());
-  if (timer_ != nullptr) CloseHandle(timer_);
-  timer_ = nullptr;
 }
 
 // The buffer and the window become 80x25 where the console lets them; a window that stays
@@ -190,22 +184,13 @@ Arrivals ConsoleMachine::WaitUntil(std::optional<Clock::Duration> moment) {
   ShowFrame();
   const Clock::Duration now = clock_.Now();
   const std::optional<Clock::Duration> wake = vga::WakeFor(*this, now, moment);
-  std::array<HANDLE, 3> handles = {input_, control_.wake_event(), timer_};
-  DWORD count = 2;
-  if (wake && timer_ != nullptr) {
-    // In units of 100 ns, negative for a time from now.
-    LARGE_INTEGER due{};
-    due.QuadPart = -std::max<long long>((*wake - now).count() * 10, 0);
-    if (SetWaitableTimer(timer_, &due, 0, nullptr, nullptr, FALSE)) count = 3;
-  }
-  // Without a timer, the wait itself ends in time, a millisecond late at most.
-  DWORD timeout = INFINITE;
-  if (wake && count == 2) {
-    timeout = static_cast<DWORD>(
-        std::max<long long>(std::chrono::ceil<std::chrono::milliseconds>(*wake - now).count(), 0));
-  }
-  const DWORD woken = WaitForMultipleObjects(count, handles.data(), FALSE, timeout);
-  if (count == 3) CancelWaitableTimer(timer_);
+  const WakeTimer::Wait wait =
+      timer_.Arm(wake ? std::optional<Clock::Duration>(*wake - now) : std::nullopt);
+  const std::array<HANDLE, 3> handles = {input_, control_.wake_event(),
+                                         wait.handle.value_or(nullptr)};
+  const DWORD woken =
+      WaitForMultipleObjects(wait.handle ? 3 : 2, handles.data(), FALSE, wait.timeout);
+  timer_.Disarm();
   Arrivals arrivals;
   if (woken == WAIT_OBJECT_0) ReadInput(arrivals);
   const PendingControl pending = control_.Take();

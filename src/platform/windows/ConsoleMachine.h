@@ -21,6 +21,7 @@
 #include "platform/SystemClock.h"
 #include "platform/windows/ConsoleControl.h"
 #include "platform/windows/ConsoleInput.h"
+#include "platform/windows/WakeTimer.h"
 
 namespace kavelorn::platform::windows {
 
@@ -68,7 +69,7 @@ class ConsoleMachine : public Screen, public Frontend {
   ConsoleControl& control_;
   HANDLE input_;
   HANDLE output_;
-  HANDLE timer_ = nullptr;
+  WakeTimer timer_;
   Found found_;
   bool open_ = false;
   bool fits_ = false;

@@ -16,8 +16,6 @@ constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW;
 constexpr int kIconResource = 1;
 // The picture twice over where the desktop has room for it, else as it is.
 constexpr int kFirstScale = 2;
-// Not in mingw-w64 10's headers.
-constexpr DWORD kHighResolutionTimer = 0x2;
 constexpr UINT kDpiChanged = 0x02E0;
 
 COLORREF ColourOf(vga::Pixel pixel) {
@@ -81,13 +79,10 @@ PictureWindow::PictureWindow(Drives drives, vga::GlyphTable glyphs,
     UnregisterClassW(kClassName, instance);
     throw PictureWindowError("fönstret kunde inte öppnas");
   }
-  timer_ = CreateWaitableTimerExW(nullptr, nullptr, kHighResolutionTimer, TIMER_ALL_ACCESS);
-  if (timer_ == nullptr) timer_ = CreateWaitableTimerW(nullptr, TRUE, nullptr);
   ShowWindow(window_, SW_SHOWDEFAULT);
 }
 
 PictureWindow::~PictureWindow() {
-  if (timer_ != nullptr) CloseHandle(timer_);
   DestroyWindow(window_);
   UnregisterClassW(kClassName, GetModuleHandleW(nullptr));
 }
@@ -189,21 +184,12 @@ Arrivals PictureWindow::WaitUntil(std::optional<Clock::Duration> moment) {
   ShowFrame();
   const Clock::Duration now = clock_.Now();
   const std::optional<Clock::Duration> wake = vga::WakeFor(*this, now, moment);
-  DWORD handles = 0;
-  if (wake && timer_ != nullptr) {
-    // In units of 100 ns, negative for a time from now.
-    LARGE_INTEGER due{};
-    due.QuadPart = -std::max<long long>((*wake - now).count() * 10, 0);
-    if (SetWaitableTimer(timer_, &due, 0, nullptr, nullptr, FALSE)) handles = 1;
-  }
-  // Without a timer, the wait itself ends in time, a millisecond late at most.
-  DWORD timeout = INFINITE;
-  if (wake && handles == 0) {
-    timeout = static_cast<DWORD>(
-        std::max<long long>(std::chrono::ceil<std::chrono::milliseconds>(*wake - now).count(), 0));
-  }
-  MsgWaitForMultipleObjectsEx(handles, &timer_, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-  if (handles == 1) CancelWaitableTimer(timer_);
+  const WakeTimer::Wait wait =
+      timer_.Arm(wake ? std::optional<Clock::Duration>(*wake - now) : std::nullopt);
+  const HANDLE handle = wait.handle.value_or(nullptr);
+  MsgWaitForMultipleObjectsEx(wait.handle ? 1 : 0, &handle, wait.timeout, QS_ALLINPUT,
+                              MWMO_INPUTAVAILABLE);
+  timer_.Disarm();
   Arrivals arrivals;
   MSG message{};
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {

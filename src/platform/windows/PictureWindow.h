@@ -19,6 +19,7 @@
 #include "platform/Machine.h"
 #include "platform/SystemClock.h"
 #include "platform/vga/VgaText.h"
+#include "platform/windows/WakeTimer.h"
 
 namespace kavelorn::platform::windows {
 
@@ -55,7 +56,7 @@ class PictureWindow : public Screen, public Frontend {
   void Paint(HDC context);
 
   HWND window_ = nullptr;
-  HANDLE timer_ = nullptr;
+  WakeTimer timer_;
   vga::GlyphTable glyphs_;
   std::vector<vga::Pixel> frame_ = std::vector<vga::Pixel>(vga::kFramePixels);
   std::optional<vga::PictureState> shown_;  // none: the window must be drawn anew
