@@ -44,8 +44,8 @@ for program in kavelorn kavelorn-console kavelorn-headless; do
   done
 done
 glyphs=$(sha256sum "$linux/vga-glyphs.bin" | cut -d' ' -f1)
-/usr/bin/python3 "$here/pe_resources.py" "$windows/kavelorn.exe" | grep -q "^data VGA_GLYPHS 8192 $glyphs" ||
-  fail "kavelorn.exe does not carry the glyph table"
+carried=$(/usr/bin/python3 "$here/pe_resources.py" "$windows/kavelorn.exe")
+grep -q "^data VGA_GLYPHS 8192 $glyphs" <<<"$carried" || fail "kavelorn.exe does not carry the glyph table"
 
 # The installer, silently, as a player without rights of an administrator.
 user_folder=$WINEPREFIX/drive_c/users/$(id -un)
