@@ -62,21 +62,6 @@ ended_with() {  # ended_with FOLDER STATUS
   program_pid=""
 }
 
-# type_keys KEYS: one at a time, with <Enter> for Enter.
-type_keys() {
-  local rest=$1
-  while [ -n "$rest" ]; do
-    if [[ $rest == "<Enter>"* ]]; then
-      xdotool key --window "$window" Return
-      rest=${rest#<Enter>}
-    else
-      xdotool type --window "$window" --delay 0 "${rest:0:1}"
-      rest=${rest:1}
-    fi
-    sleep 0.03  # a person's pace: the program holds 15 keys typed ahead
-  done
-}
-
 # walk FOLDER FIRST LAST: a person's way through stages FIRST to LAST (counted from 0), from the
 # menu, at every wait the picture kavelorn-headless drew.
 walk() {

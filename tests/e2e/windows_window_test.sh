@@ -67,23 +67,6 @@ ended_with() {  # ended_with FOLDER STATUS
   [ "$(cat "$1/status" 2>/dev/null)" = "$2" ] || fail "$1: status $(cat "$1/status" 2>/dev/null), not $2"
   program_pid=""
 }
-# type_keys KEYS: one at a time, with names in angle brackets for keys without a character.
-declare -A key_names=([Enter]=Return [Left]=Left [Home]=Home [Del]=Delete [A-c]=alt+c
-  [A-r]=alt+r)
-type_keys() {
-  local rest=$1 name
-  while [ -n "$rest" ]; do
-    if [[ $rest =~ ^\<([A-Za-z-]+)\> ]]; then
-      name=${BASH_REMATCH[1]}
-      xdotool key --window "$window" "${key_names[$name]}"
-      rest=${rest#<"$name">}
-    else
-      xdotool type --window "$window" --delay 0 "${rest:0:1}"
-      rest=${rest:1}
-    fi
-    sleep 0.03  # a person's pace: the program holds 15 keys typed ahead
-  done
-}
 # picture_is PICTURE [--exact]: the window shows it.
 picture_is() {
   /usr/bin/python3 "$window_tool" matches "$DISPLAY" "$@"
